@@ -1,0 +1,13 @@
+#include "errors/error_box_text.h"
+
+namespace quorvane {
+
+std::string ErrorBoxText(std::string_view message) {
+  std::string text(message);
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) {
+    text += '.';
+  }
+  return text;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,51 @@
+// Every message the system shows, in one place. Patterns carry "%s" for a
+// text and "%d" for an integer; FillMessage puts the value in. Figures such
+// as capacities come from their constants, never typed into the text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quorvane {
+
+// Replaces the first "%s" or "%d" in a message pattern with a value text:
+// FillMessage("I/O エラー (%d)", "21") -> "I/O エラー (21)".
+std::string FillMessage(std::string_view pattern, std::string_view value);
+
+namespace messages {
+
+// The three floating-point errors.
+inline constexpr std::string_view kInvalidOperation = "不正な浮動小数点数演算命令";
+inline constexpr std::string_view kDivisionByZero = "0 による浮動小数点数除算";
+inline constexpr std::string_view kOverflow = "浮動小数点数のオーバーフロー";
+
+// The two conversions: NotANumber("1,5") -> "'1,5' は浮動小数点数ではありません".
+std::string NotANumber(std::string_view text);
+std::string NotAnInteger(std::string_view text);
+
+// Files and the clipboard.
+inline constexpr std::string_view kFileNotFound = "ファイルが見つかりません";
+inline constexpr std::string_view kInvalidFileName = "不正なファイル名です";
+inline constexpr std::string_view kTooManyOpenFiles = "オープンしたファイルが多すぎます";
+inline constexpr std::string_view kAccessDenied = "ファイルへのアクセスが拒否されました";
+inline constexpr std::string_view kClipboardOpen = "クリップボードを開くことができません";
+// InputOutputErrorNumber("21") -> "I/O エラー (21)".
+std::string InputOutputErrorNumber(std::string_view error_number);
+
+// The refusals of inputs beyond what the actions hold; each takes the value
+// as integer text. ProfileTooLong("1026") -> "プロファイルの点数 (1026) が上限の
+// 1025 を超えています".
+std::string ProfileTooLong(std::string_view point_count);
+std::string TooManyDataLines();
+inline constexpr std::string_view kProfileWithoutPoints = "プロファイルに点がありません";
+std::string NegativeTableIncrement(std::string_view increment);
+std::string TooFewRotations(std::string_view rotations);
+std::string TotalFeedBelowOneSample(std::string_view total_feed);
+std::string AccumulatedLengthTooLong(std::string_view length);
+
+// A broken internal invariant, with the place in the source that found it:
+// Internal("superposition.cpp:20") -> "内部エラー (superposition.cpp:20)".
+std::string Internal(std::string_view place);
+
+}  // namespace messages
+}  // namespace quorvane
