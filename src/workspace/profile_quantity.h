@@ -1,11 +1,10 @@
 // What the second column of the single-rotation profile holds, as the user
 // declares it, and the units every readout takes from it:
 //
-//   quantity            word        value unit   integral unit
-//   kDoseRate           "rate"      mGy/s        mGy/s·mm   (a probe or chamber under the beam;
-//   "Load" assumes it) kDosePerRotation    "dose"      mGy          mGy·mm     (film, TLD or OSL
-//   strips: one rotation's dose) kRelative           "relative"  relative     relative
-//   (uncalibrated, for example gray values)
+//   quantity          word        value unit  integral unit  measured with
+//   kDoseRate         "rate"      mGy/s       mGy/s·mm       a probe or chamber ("Load")
+//   kDosePerRotation  "dose"      mGy         mGy·mm         film, TLD or OSL strips
+//   kRelative         "relative"  relative    relative       uncalibrated: gray values
 //
 // A rate profile times the rotation time is the dose per rotation; a relative
 // profile has no absolute unit, so its integrals are relative too.
