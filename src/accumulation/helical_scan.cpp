@@ -7,6 +7,7 @@
 #include "accumulation/accumulation_limits.h"
 #include "accumulation/accumulation_steps.h"
 #include "accumulation/superposition.h"
+#include "accumulation/whole_sample_count.h"
 #include "errors/invariant.h"
 #include "numbers/extended.h"
 #include "numbers/integer_parse.h"
@@ -17,19 +18,19 @@
 namespace quorvane {
 namespace {
 
-// (width x pitch) / spacing, truncated toward zero. A spacing of 0 raises the
-// division-by-zero error, or the invalid-operation error when the product is
-// 0 too.
+// (width x pitch) / spacing, counted in whole samples (whole_sample_count.h).
+// A spacing of 0 raises the division-by-zero error, or the invalid-operation
+// error when the product is 0 too.
 std::int64_t FeedPerRotation(double beam_width, double beam_pitch, double spacing) {
-  return TruncateTowardZero(Divide(Multiply(beam_width, beam_pitch), spacing));
+  return WholeSampleCount(Divide(Multiply(beam_width, beam_pitch), spacing));
 }
 
-// N x width x pitch / spacing, in this order, truncated toward zero.
+// N x width x pitch / spacing, in this order, counted in whole samples.
 std::int64_t TotalFeed(std::int32_t rotations, double beam_width, double beam_pitch,
                        double spacing) {
   const Extended travel =
       Multiply(Multiply(static_cast<Extended>(rotations), beam_width), beam_pitch);
-  return TruncateTowardZero(Divide(travel, spacing));
+  return WholeSampleCount(Divide(travel, spacing));
 }
 
 }  // namespace

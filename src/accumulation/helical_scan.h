@@ -11,10 +11,11 @@
 // 0.5, 1.5, 3.5, 4.5, 4.5, 3.5, 1.5, 0.5, 0.
 //
 // Unlike "CalMS", the beam pitch is read first and stored as a double, and
-// the sample counts are truncated toward zero: F from (width x pitch) /
-// spacing, T from N x width x pitch / spacing in that order at extended
-// precision (not N x F). Inputs beyond the arrays are refused as soon as
-// their value is known (accumulation_limits.h).
+// the sample counts are counted toward zero (whole_sample_count.h: a quotient
+// within floating-point noise below a whole number counts as that number):
+// F from (width x pitch) / spacing, T from N x width x pitch / spacing in
+// that order at extended precision (not N x F). Inputs beyond the arrays are
+// refused as soon as their value is known (accumulation_limits.h).
 #pragma once
 
 #include <cstdint>

@@ -64,20 +64,65 @@ TEST_F(HelicalScanTest, WorkedExamplePitchOneAndAHalf) {
   EXPECT_EQ(accumulation_->dose[10], 0);
 }
 
-TEST_F(HelicalScanTest, TruncatesTheExtendedQuotientOfTheExtendedSpacing) {
-  // Spacing: -9.9 - -10 at extended precision, stored: the double nearest
-  // 0.1, a little above it, so 10 / spacing lies just below 100: F = 99 and
-  // T = 999. A double quotient, or positions rounded to doubles before the
-  // subtraction, would give F = 100 and T = 1000.
+TEST_F(HelicalScanTest, FeedWithinNoiseOfAWholeNumberCountsAsIt) {
+  // Regression: the spacing -9.9 - -10, formed at extended precision and
+  // stored, is the double nearest 0.1, a little above it, so 10 / spacing
+  // lies just below 100. Truncated, it gave F = 99 and T = 999: pitch 0.99
+  // simulated where 1.0 was typed. Within 2^-40 of 100, it now counts 100.
   FillProfile(workspace_,
               {{"-10", "1"}, {"-9.9", "2"}, {"-9.8", "4"}, {"-9.7", "2"}, {"-9.6", "1"}});
   SetScanFields(workspace_, "5", "2", "1.0", "10");
-  EXPECT_EQ(Accumulate(), 999 + 5);
-  EXPECT_EQ(accumulation_->dose[0], static_cast<double>(Extended(1) / 99))
+  EXPECT_EQ(Accumulate(), 1000 + 5);
+  EXPECT_EQ(accumulation_->quantities.step, 100);
+  EXPECT_EQ(accumulation_->quantities.total_feed, 1000);
+  EXPECT_EQ(accumulation_->dose[0], static_cast<double>(Extended(1) / 100))
       << Hex(accumulation_->dose[0]);
-  EXPECT_EQ(accumulation_->dose[1002], static_cast<double>(Extended(1) / 99));
-  EXPECT_EQ(accumulation_->dose[1003], 0);
+  EXPECT_EQ(accumulation_->dose[1003], static_cast<double>(Extended(1) / 100));
+  EXPECT_EQ(accumulation_->dose[1004], 0);
 }
+
+struct FeedCase {
+  const char* name;
+  const char* spacing_to;  // row 2's position; row 1 is at 0
+  const char* slice_width;
+  const char* slice_number;
+  const char* beam_pitch;
+  const char* rotations;
+  std::int64_t feed;
+  std::int64_t total_feed;
+};
+
+void PrintTo(const FeedCase& c, std::ostream* out) { *out << c.name; }
+
+class HelicalFeedCases : public ::testing::TestWithParam<FeedCase> {};
+
+TEST_P(HelicalFeedCases, FeedAndTotalFeed) {
+  const FeedCase& c = GetParam();
+  MemoryWorkspace workspace;
+  FillProfile(workspace, {{"0", "1"}, {c.spacing_to, "2"}, {"9", "1"}});
+  SetScanFields(workspace, c.slice_width, c.slice_number, c.beam_pitch, c.rotations);
+  auto accumulation = std::make_unique<AccumulationWorkspace>();
+  AccumulateHelicalScan(workspace, *accumulation);
+  EXPECT_EQ(accumulation->quantities.step, c.feed);
+  EXPECT_EQ(accumulation->quantities.total_feed, c.total_feed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pitches, HelicalFeedCases,
+    ::testing::Values(
+        // A 10 mm beam on 0.1 mm samples: pitch 1.0 ran as 0.99 before.
+        FeedCase{"TenMillimetreBeamPitchOne", "0.1", "0.625", "16", "1.0", "10", 100, 1000},
+        // A 20 mm beam on 0.5 mm samples: 1.2 ran as 1.175, 0.6 as 0.575.
+        FeedCase{"PitchOnePointTwo", "0.5", "5", "4", "1.2", "10", 48, 480},
+        FeedCase{"PitchZeroPointSix", "0.5", "5", "4", "0.6", "10", 24, 240},
+        // The README's example: 16 x 0.625 mm at pitch 1.5 on 0.1 mm samples.
+        FeedCase{"ReadmePitchOneAndAHalf", "0.1", "0.625", "16", "1.5", "10", 150, 1500},
+        // Not within noise of a whole number: truncated as always.
+        FeedCase{"ThirtyThreeAndAThird", "0.3", "0.625", "16", "1", "10", 33, 333},
+        FeedCase{"PitchNotFittingTheSamples", "0.3", "0.625", "16", "0.95", "7", 31, 221}),
+    [](const ::testing::TestParamInfo<FeedCase>& param_info) {
+      return std::string(param_info.param.name);
+    });
 
 TEST_F(HelicalScanTest, TotalFeedIsNotRotationsTimesFeed) {
   FillProfile(workspace_, {{"0", "1"}, {"0.3", "1"}});

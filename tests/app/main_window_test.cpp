@@ -772,9 +772,9 @@ void MainWindowTest::resultFieldsShowWholeTextAsToolTip() {
   form().EditBP->setText(QStringLiteral("1.5"));
   form().ButtonCalHS->click();
   QVERIFY(fixture_->shown_errors().empty());
-  QCOMPARE(form().EditMax->text(), QStringLiteral("12.5965785234899"));
-  QCOMPARE(form().EditMax->toolTip(), QStringLiteral("12.5965785234899"));
-  QCOMPARE(form().EditFWHM->toolTip(), QStringLiteral("149.8"));
+  QCOMPARE(form().EditMax->text(), QStringLiteral("12.5126013333333"));
+  QCOMPARE(form().EditMax->toolTip(), QStringLiteral("12.5126013333333"));
+  QCOMPARE(form().EditFWHM->toolTip(), QStringLiteral("149.9"));
 }
 
 void MainWindowTest::aboutShowsVersionsAndLicence() {
