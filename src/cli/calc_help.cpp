@@ -22,7 +22,9 @@ constexpr OptionLine kOptionLines[] = {
      kAllActions},
     {"--slice-number TEXT", "slice number (default: from the header line, else empty)",
      kAllActions},
-    {"--pitch TEXT", "beam pitch (default 1.0)", kAllActions},
+    {"--pitch TEXT",
+     "beam pitch (default 1.0, with the locale's decimal separator: 1,0 in a comma locale)",
+     kAllActions},
     {"--readouts",
      "print the dosimetric readouts instead: section.key TAB\nvalue lines, then note TAB text "
      "lines (see below)",

@@ -9,7 +9,9 @@ namespace quorvane {
 
 MemoryWorkspace::MemoryWorkspace(NumberFormat number_format)
     : number_format_(std::move(number_format)) {
-  for (const Field field : kAllFields) fields_[field] = std::string(StartText(field));
+  // As the window opens: the beam pitch "1.0" in the format's separator, so
+  // that a comma locale's default pitch reads as a number.
+  for (const Field field : kAllFields) fields_[field] = StartText(field, number_format_);
 }
 
 std::string MemoryWorkspace::CellText(int column, std::int32_t row) const {

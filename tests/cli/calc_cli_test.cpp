@@ -149,6 +149,15 @@ TEST(QuorvaneCalc, DecimalSeparatorComesFromTheLocale) {
       Calc({"ms", comma, "--rotations", "2", "--pitch", "0,25"}, "",
            {{"LC_ALL", ""}, {"LC_NUMERIC", "fr_FR.UTF-8"}, {"LANG", "C"}});
   EXPECT_EQ(numeric_only.out, german.out) << numeric_only.err;
+  // Regression: without --pitch, the default is "1,0" there, as the window
+  // shows it, not "1.0", which a comma locale refuses.
+  const ProcessResult default_pitch =
+      Calc({"ms", comma, "--rotations", "2", "--summary"}, "", {{"LC_ALL", "de_DE.UTF-8"}});
+  const ProcessResult typed_pitch =
+      Calc({"ms", comma, "--rotations", "2", "--pitch", "1,0", "--summary"}, "",
+           {{"LC_ALL", "de_DE.UTF-8"}});
+  EXPECT_EQ(default_pitch.status, 0) << default_pitch.err;
+  EXPECT_EQ(default_pitch.out, typed_pitch.out);
   const ProcessResult c_locale = Calc({"draw", comma});
   EXPECT_EQ(c_locale.err, "'0,5' は浮動小数点数ではありません.\n");
 }

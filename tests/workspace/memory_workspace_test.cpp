@@ -24,6 +24,14 @@ TEST(MemoryWorkspace, StartsAsTheWindowOpens) {
   EXPECT_TRUE(workspace.CurveOf(CurveId::kSeries1).points().empty());
 }
 
+TEST(MemoryWorkspace, StartPitchTakesTheFormatsSeparator) {
+  // Regression: "1.0" in a comma locale is no number, so an action without
+  // a typed pitch failed where the window (which shows "1,0") succeeds.
+  const MemoryWorkspace comma(NumberFormat::FromLocaleSetting(","));
+  EXPECT_EQ(comma.FieldText(Field::kEditBP), "1,0");
+  EXPECT_EQ(comma.FieldText(Field::kEditnRot), "10");
+}
+
 TEST(MemoryWorkspace, HeldClipboardFailsAndKeepsItsText) {
   MemoryWorkspace workspace;
   workspace.SetClipboardText("old");
