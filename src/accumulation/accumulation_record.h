@@ -41,6 +41,11 @@ struct AccumulationRecord {
   // The n measured dose rates the accumulation superposed (profile value[i]).
   std::vector<double> profile_values;
 
+  // "not equally spaced: ..." where the table's positions, as far as they
+  // read as numbers, do not keep the spacing of rows 1 and 2 that the
+  // accumulation took for all of them; empty otherwise (equal_spacing.h).
+  std::string spacing_note;
+
   bool IsHelical() const { return action == "CalHS"; }
   // The samples between copies: table_increment (CalMS) or feed_per_rotation
   // (CalHS).

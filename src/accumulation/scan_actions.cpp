@@ -1,5 +1,6 @@
 #include "accumulation/scan_actions.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -12,6 +13,10 @@
 #include "accumulation/helical_scan.h"
 #include "accumulation/multiple_scan.h"
 #include "accumulation/superposition.h"
+#include "analysis/equal_spacing.h"
+#include "errors/error.h"
+#include "numbers/number_parse.h"
+#include "workspace/profile_table.h"
 
 namespace quorvane {
 namespace {
@@ -19,11 +24,29 @@ namespace {
 using Accumulation = std::int32_t (*)(const Workspace&, AccumulationWorkspace&,
                                       SuperpositionKernel);
 
+// The positions of the table's data rows as far as they read as numbers.
+// The accumulation took only rows 1 and 2; the others say whether that
+// spacing holds for the whole profile.
+std::vector<double> TablePositions(const Workspace& workspace, std::int32_t point_count) {
+  std::vector<double> positions;
+  positions.reserve(static_cast<std::size_t>(std::max(point_count, 0)));
+  for (std::int32_t row = 1; row <= point_count; ++row) {
+    try {
+      positions.push_back(
+          ParseStoredNumber(workspace.CellText(kPositionColumn, row), workspace.number_format()));
+    } catch (const Error&) {
+      break;
+    }
+  }
+  return positions;
+}
+
 // The record of a workspace whose output has run, without its arrays. The
 // output centred the leading run of positions in place; they are formed
 // again as the accumulation formed them, so the record holds them before
 // centring.
-AccumulationRecord RecordWithoutArrays(const char* action, AccumulationWorkspace& accumulation,
+AccumulationRecord RecordWithoutArrays(const char* action, const Workspace& workspace,
+                                       AccumulationWorkspace& accumulation,
                                        const HalfMaximumResult& measurement) {
   const ScanQuantities& used = accumulation.quantities;
   FillPositions(accumulation, used.accumulated_length, used.sample_spacing);
@@ -38,13 +61,16 @@ AccumulationRecord RecordWithoutArrays(const char* action, AccumulationWorkspace
   record.table_increment = helical ? 0 : used.step;
   record.feed_per_rotation = helical ? used.step : 0;
   record.total_feed = used.total_feed;
+  record.spacing_note =
+      UnequalSpacingNote(TablePositions(workspace, used.point_count), workspace.number_format());
   return record;
 }
 
 // Takes over the arrays of a workspace whose output has run.
-AccumulationRecord TakeRecord(const char* action, AccumulationWorkspace& accumulation,
+AccumulationRecord TakeRecord(const char* action, const Workspace& workspace,
+                              AccumulationWorkspace& accumulation,
                               const HalfMaximumResult& measurement) {
-  AccumulationRecord record = RecordWithoutArrays(action, accumulation, measurement);
+  AccumulationRecord record = RecordWithoutArrays(action, workspace, accumulation, measurement);
   const ScanQuantities& used = accumulation.quantities;
   record.positions = std::move(accumulation.position);
   record.positions.resize(static_cast<std::size_t>(used.accumulated_length));
@@ -57,9 +83,10 @@ AccumulationRecord TakeRecord(const char* action, AccumulationWorkspace& accumul
 
 // Copies the arrays of a workspace whose output has run; the workspace keeps
 // them.
-AccumulationRecord CopyRecord(const char* action, AccumulationWorkspace& accumulation,
+AccumulationRecord CopyRecord(const char* action, const Workspace& workspace,
+                              AccumulationWorkspace& accumulation,
                               const HalfMaximumResult& measurement) {
-  AccumulationRecord record = RecordWithoutArrays(action, accumulation, measurement);
+  AccumulationRecord record = RecordWithoutArrays(action, workspace, accumulation, measurement);
   const ScanQuantities& used = accumulation.quantities;
   const auto first = [](const std::vector<double>& values, std::int32_t count) {
     return std::vector<double>(values.begin(), values.begin() + count);
@@ -75,14 +102,14 @@ AccumulationRecord RunScanAction(Workspace& workspace, Accumulation accumulate,
   const auto accumulation = std::make_unique<AccumulationWorkspace>();
   const std::int32_t length = accumulate(workspace, *accumulation, Superpose);
   const HalfMaximumResult measurement = OutputAccumulatedProfile(workspace, *accumulation, length);
-  return TakeRecord(action, *accumulation, measurement);
+  return TakeRecord(action, workspace, *accumulation, measurement);
 }
 
 AccumulationRecord RunScanActionIn(Workspace& workspace, AccumulationWorkspace& accumulation,
                                    Accumulation accumulate, const char* action) {
   const std::int32_t length = accumulate(workspace, accumulation, Superpose);
   const HalfMaximumResult measurement = OutputAccumulatedProfile(workspace, accumulation, length);
-  return CopyRecord(action, accumulation, measurement);
+  return CopyRecord(action, workspace, accumulation, measurement);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "cli/calc_help.h"
 #include "cli/profile_file_names.h"
+#include "readouts/dose_readouts.h"
 
 namespace quorvane::cli {
 namespace {
@@ -49,6 +50,8 @@ struct ActionOptions {
   std::string format;
   std::string output;
   std::string output_folder;
+  std::string quantity;
+  std::string rotation_time;
 };
 
 // Every option's text is kept whole: no splitting, no extra arguments.
@@ -110,6 +113,10 @@ class CommandLineParser {
     }
     app->add_flag("--readouts", options.readouts)->disable_flag_override();
     app->add_flag("--json", options.json)->disable_flag_override();
+    OneText(app->add_option("--quantity", options.quantity))
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    OneText(app->add_option("--rotation-time", options.rotation_time))
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     OneText(app->add_option("-o,--output", options.output))
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     if (named.second == CalcAction::kDraw) return;
@@ -220,7 +227,27 @@ CalcCommand CommandOf(const ActionOptions& options) {
   command.format = options.format == "csv" ? ProfileFormat::kCsv : ProfileFormat::kTsv;
   if (Given(*options.app, "--output")) command.output = options.output;
   if (Given(*options.app, "--output-dir")) command.output_folder = options.output_folder;
+  command.quantity = QuantityFromWord(options.quantity).value_or(ProfileQuantity::kDoseRate);
+  if (Given(*options.app, "--rotation-time")) command.rotation_time = options.rotation_time;
   return command;
+}
+
+// --quantity and --rotation-time say how to read the readouts.
+std::optional<std::string> ReadoutOptionConflict(const ActionOptions& options,
+                                                 const CalcCommand& command) {
+  const bool quantity_given = Given(*options.app, "--quantity");
+  if (quantity_given && !QuantityFromWord(options.quantity)) {
+    return "--quantity takes rate, dose or relative, not '" + options.quantity + "'";
+  }
+  const bool readouts =
+      command.Output() == CalcOutput::kReadouts || command.Output() == CalcOutput::kJson;
+  if (quantity_given && !readouts) return "--quantity applies to --readouts and --json only";
+  if (!command.rotation_time) return std::nullopt;
+  if (!readouts) return "--rotation-time applies to --readouts and --json only";
+  if (command.quantity != ProfileQuantity::kDoseRate) {
+    return "--rotation-time applies to a dose-rate profile (--quantity rate) only";
+  }
+  return std::nullopt;
 }
 
 // The combinations that cannot run.
@@ -235,6 +262,7 @@ std::optional<std::string> OptionConflict(const ActionOptions& options,
     return "--summary cannot be combined with --readouts or --json";
   }
   if (command.output && command.output_folder) return "-o and --output-dir exclude each other";
+  if (auto problem = ReadoutOptionConflict(options, command)) return problem;
   const bool profile = command.Output() == CalcOutput::kProfile;
   if (!profile && format_given) return "--format applies to the accumulated profile only";
   if (!profile && command.output_folder) {
@@ -300,6 +328,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
   }
   return ParseWith(parser, separated);
+}
+
+std::optional<std::string> RotationTimeProblem(const CalcCommand& command,
+                                               const NumberFormat& format) {
+  if (!command.rotation_time || RotationTime(*command.rotation_time, format)) return std::nullopt;
+  return "--rotation-time takes a positive number of seconds, not '" + *command.rotation_time + "'";
 }
 
 std::string UsageText() {

@@ -19,7 +19,9 @@
 #include <utility>
 #include <vector>
 
+#include "numbers/number_format.h"
 #include "workspace/field.h"
+#include "workspace/profile_quantity.h"
 
 namespace quorvane::cli {
 
@@ -46,6 +48,11 @@ struct CalcCommand {
   ProfileFormat format = ProfileFormat::kTsv;
   std::optional<std::string> output;         // -o, --output FILE
   std::optional<std::string> output_folder;  // --output-dir DIR
+  // --quantity: what the profile's second column holds (the readouts' units).
+  ProfileQuantity quantity = ProfileQuantity::kDoseRate;
+  // --rotation-time: the text of one rotation's exposure time in seconds;
+  // with a dose-rate profile it adds the readouts' dose section.
+  std::optional<std::string> rotation_time;
 
   CalcOutput Output() const;
 };
@@ -58,6 +65,12 @@ struct ParsedCommandLine {
 };
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The usage error of a --rotation-time text that is no positive number of
+// seconds in the locale's format, or none: "--rotation-time takes a positive
+// number of seconds, not '0'".
+std::optional<std::string> RotationTimeProblem(const CalcCommand& command,
+                                               const NumberFormat& format);
 
 // The synopsis that a usage error shows after the problem.
 std::string UsageText();

@@ -23,13 +23,23 @@ constexpr OptionLine kOptionLines[] = {
     {"--slice-number TEXT", "slice number (default: from the header line, else empty)",
      kAllActions},
     {"--pitch TEXT",
-     "beam pitch (default 1.0, with the locale's decimal separator: 1,0 in a comma locale)",
+     "beam pitch (default 1.0 in the locale's decimal separator:\n1,0 in a comma locale)",
      kAllActions},
     {"--readouts",
      "print the dosimetric readouts instead: section.key TAB\nvalue lines, then note TAB text "
      "lines (see below)",
      kAllActions},
     {"--json", "print the readouts as one JSON object per FILE and line", kAllActions},
+    {"--quantity rate|dose|relative",
+     "\nwhat the profile's second column holds, for the readouts'\nunits: dose rate in mGy/s "
+     "(rate, "
+     "the default), dose per\nrotation in mGy (dose: film, TLD, OSL) or relative\n(uncalibrated, "
+     "e.g. gray values)",
+     kAllActions},
+    {"--rotation-time S",
+     "one rotation's exposure time in seconds (a positive\nnumber); with a dose-rate profile the "
+     "readouts gain\nthe dose section: every mGy/s readout times S, in mGy",
+     kAllActions},
     {"-o, --output FILE",
      "write what would go to standard output to FILE instead;\nFILE is replaced whole, or left "
      "as it was after an error",
@@ -53,7 +63,10 @@ constexpr std::size_t kTextColumn = 23;
 
 std::string FormatOptionLine(const OptionLine& line) {
   std::string text = "  " + std::string(line.synopsis);
-  text.append(kTextColumn > text.size() + 1 ? kTextColumn - text.size() : 1, ' ');
+  // A text that starts on the next line leaves no padding behind the synopsis.
+  if (!line.text.starts_with('\n')) {
+    text.append(kTextColumn > text.size() + 1 ? kTextColumn - text.size() : 1, ' ');
+  }
   for (const char c : line.text) {
     text += c;
     if (c == '\n') text.append(kTextColumn, ' ');
@@ -98,8 +111,11 @@ constexpr std::string_view kOutputs =
 constexpr std::string_view kReadouts =
     "Readouts: --readouts prints \"section.key\", TAB, value lines (empty where\n"
     "unavailable), then \"note\", TAB, \"section.key: note\" lines; --json prints\n"
-    "{\"file\": ..., \"measured\": {...}, \"accumulated\": {...}, \"notes\": [...]}, numbers as\n"
-    "the shortest text that reads back as the same double, null where unavailable.\n"
+    "{\"file\": ..., \"measured\": {...}, \"accumulated\": {...}, \"dose\": {\"measured\": {...},\n"
+    "\"accumulated\": {...}}, \"notes\": [...]}, numbers as the shortest text that reads\n"
+    "back as the same double, null where unavailable; \"dose\" only with --rotation-time.\n"
+    "Units below are those of a dose-rate profile; with --quantity dose, mGy/s reads\n"
+    "mGy and mGy/s·mm reads mGy·mm; with --quantity relative, both read relative.\n"
     "Integrals are of the straight lines between samples, over an interval clipped to\n"
     "the measured range; c = centre_interpolated, W = slice width x slice number,\n"
     "p = beam pitch, step = table increment (ms) or feed per rotation (hs).\n\n";

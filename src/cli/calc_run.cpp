@@ -12,6 +12,7 @@
 #include "errors/error_box_text.h"
 #include "profile_io/load_profile_file.h"
 #include "readouts/accumulated_readouts.h"
+#include "readouts/dose_readouts.h"
 #include "readouts/measured_readouts.h"
 #include "workspace/memory_workspace.h"
 
@@ -52,13 +53,22 @@ std::string Profile(const MemoryWorkspace& workspace, ProfileFormat format) {
 }
 
 // The measured readouts take the slice and pitch texts as the fields hold
-// them once the options are typed in.
-ReadoutTables Readouts(const Workspace& workspace, const ActionResults& results) {
+// them once the options are typed in; the dose section needs a rotation
+// time (checked before any file runs).
+ReadoutTables Readouts(const CalcCommand& command, const Workspace& workspace,
+                       const ActionResults& results) {
   ReadoutTables tables;
   tables.measured = MeasuredReadouts(
       results.measured, workspace.FieldText(Field::kEditSW), workspace.FieldText(Field::kEditSN),
-      workspace.FieldText(Field::kEditBP), workspace.number_format());
-  if (results.accumulated) tables.accumulated = AccumulatedReadouts(*results.accumulated);
+      workspace.FieldText(Field::kEditBP), workspace.number_format(), command.quantity);
+  if (results.accumulated) {
+    tables.accumulated = AccumulatedReadouts(*results.accumulated, command.quantity);
+  }
+  if (!command.rotation_time) return tables;
+  if (const auto seconds = RotationTime(*command.rotation_time, workspace.number_format())) {
+    tables.dose_measured = DoseReadouts(tables.measured, *seconds);
+    if (tables.accumulated) tables.dose_accumulated = DoseReadouts(*tables.accumulated, *seconds);
+  }
   return tables;
 }
 
@@ -70,9 +80,9 @@ std::string Output(const CalcCommand& command, const std::string& file,
     case CalcOutput::kSummary:
       return Summary(workspace);
     case CalcOutput::kReadouts:
-      return ReadoutLines(Readouts(workspace, results), workspace.number_format());
+      return ReadoutLines(Readouts(command, workspace, results), workspace.number_format());
     case CalcOutput::kJson:
-      return ReadoutJson(file, Readouts(workspace, results));
+      return ReadoutJson(file, Readouts(command, workspace, results));
   }
   return "";
 }

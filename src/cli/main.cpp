@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/calc_command.h"
@@ -37,7 +38,14 @@ bool WriteAll(std::FILE* stream, std::string_view text) {
 
 int Run(const std::vector<std::string>& arguments) {
   using quorvane::cli::ParsedCommandLine;
-  const ParsedCommandLine parsed = quorvane::cli::ParseCommandLine(arguments);
+  ParsedCommandLine parsed = quorvane::cli::ParseCommandLine(arguments);
+  const quorvane::NumberFormat format = LocaleNumberFormat();
+  if (parsed.kind == ParsedCommandLine::Kind::kRun) {
+    if (auto problem = quorvane::cli::RotationTimeProblem(parsed.command, format)) {
+      parsed.kind = ParsedCommandLine::Kind::kUsageError;
+      parsed.problem = std::move(*problem);
+    }
+  }
   switch (parsed.kind) {
     case ParsedCommandLine::Kind::kHelp:
       return WriteAll(stdout, parsed.help) ? 0 : kErrorStatus;
@@ -49,7 +57,7 @@ int Run(const std::vector<std::string>& arguments) {
     case ParsedCommandLine::Kind::kRun:
       break;
   }
-  return quorvane::cli::RunCalcFiles(parsed.command, LocaleNumberFormat());
+  return quorvane::cli::RunCalcFiles(parsed.command, format);
 }
 
 }  // namespace

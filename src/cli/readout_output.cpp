@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "cli/json_text.h"
 #include "numbers/number_text.h"
 
@@ -21,13 +25,31 @@ std::vector<Section> Sections(const ReadoutTables& tables) {
   return sections;
 }
 
+// The dose section's two parts, named within "dose".
+std::vector<Section> DoseSections(const ReadoutTables& tables) {
+  std::vector<Section> sections;
+  if (tables.dose_measured) sections.push_back({"measured", &*tables.dose_measured});
+  if (tables.dose_accumulated) sections.push_back({"accumulated", &*tables.dose_accumulated});
+  return sections;
+}
+
+// Every section with its full name: "measured", "accumulated",
+// "dose.measured", "dose.accumulated".
+std::vector<std::pair<std::string, const ReadoutTable*>> NamedSections(
+    const ReadoutTables& tables) {
+  std::vector<std::pair<std::string, const ReadoutTable*>> named;
+  for (const Section& section : Sections(tables)) named.emplace_back(section.name, section.table);
+  for (const Section& section : DoseSections(tables)) {
+    named.emplace_back(std::string("dose.") + section.name, section.table);
+  }
+  return named;
+}
+
 // "measured.ctdi100: interval clipped to the measured range", ...
 std::vector<std::string> Notes(const ReadoutTables& tables) {
   std::vector<std::string> notes;
-  for (const Section& section : Sections(tables)) {
-    for (const std::string& note : section.table->Notes()) {
-      notes.push_back(std::string(section.name) + "." + note);
-    }
+  for (const auto& [name, table] : NamedSections(tables)) {
+    for (const std::string& note : table->Notes()) notes.push_back(name + "." + note);
   }
   return notes;
 }
@@ -42,13 +64,41 @@ Json ValueJson(const Readout& row) {
   return row.value ? Json(*row.value) : Json(nullptr);
 }
 
+Json SectionJson(const ReadoutTable& table) {
+  Json values = Json::object();
+  for (const Readout& row : table.rows) values[row.key] = ValueJson(row);
+  return values;
+}
+
+// {"peak": "mGy/s", ...}: every row with a unit (not the action row).
+Json UnitsJson(const ReadoutTable& table) {
+  Json units = Json::object();
+  for (const Readout& row : table.rows) {
+    if (!row.unit.empty()) units[row.key] = row.unit;
+  }
+  return units;
+}
+
+// The values (or units) of every section, the dose sections within "dose".
+Json SectionsJson(const ReadoutTables& tables, Json (*of)(const ReadoutTable&)) {
+  Json object = Json::object();
+  for (const Section& section : Sections(tables)) object[section.name] = of(*section.table);
+  const std::vector<Section> dose = DoseSections(tables);
+  if (!dose.empty()) {
+    Json doses = Json::object();
+    for (const Section& section : dose) doses[section.name] = of(*section.table);
+    object["dose"] = std::move(doses);
+  }
+  return object;
+}
+
 }  // namespace
 
 std::string ReadoutLines(const ReadoutTables& tables, const NumberFormat& format) {
   std::string lines;
-  for (const Section& section : Sections(tables)) {
-    for (const Readout& row : section.table->rows) {
-      lines += std::string(section.name) + "." + row.key + "\t" + ValueText(row, format) + "\n";
+  for (const auto& [name, table] : NamedSections(tables)) {
+    for (const Readout& row : table->rows) {
+      lines += name + "." + row.key + "\t" + ValueText(row, format) + "\n";
     }
   }
   for (const std::string& note : Notes(tables)) lines += "note\t" + note + "\n";
@@ -58,11 +108,8 @@ std::string ReadoutLines(const ReadoutTables& tables, const NumberFormat& format
 std::string ReadoutJson(const std::string& file, const ReadoutTables& tables) {
   Json object = Json::object();
   object["file"] = file;
-  for (const Section& section : Sections(tables)) {
-    Json values = Json::object();
-    for (const Readout& row : section.table->rows) values[row.key] = ValueJson(row);
-    object[section.name] = std::move(values);
-  }
+  object.update(SectionsJson(tables, SectionJson));
+  object["units"] = SectionsJson(tables, UnitsJson);
   object["notes"] = Notes(tables);
   return JsonText(object) + "\n";
 }

@@ -11,9 +11,11 @@
 //   note<TAB>measured.ctdi100: slice width is not a number
 //
 // JSON: one object on one line, {"file": path, "measured": {key: value, ...},
-// "accumulated": {...}, "notes": [...]}, the keys in table order, numbers as
-// the shortest text that reads back as the same double, null where
-// unavailable, no "accumulated" after draw.
+// "accumulated": {...}, "dose": {"measured": {...}, "accumulated": {...}},
+// "units": {the same sections: key: unit}, "notes": [...]}, the keys in
+// table order, numbers as the shortest text that reads back as the same
+// double, null where unavailable, no "accumulated" after draw, no "dose"
+// without a rotation time; "units" leaves out the action row, which has none.
 //   {"file":"a.txt","measured":{"peak":24.6,...,"ctdi100":null,...},"notes":[...]}
 #pragma once
 
@@ -28,6 +30,10 @@ namespace quorvane::cli {
 struct ReadoutTables {
   ReadoutTable measured;
   std::optional<ReadoutTable> accumulated;  // none after draw
+  // With a rotation time: the rate readouts of each as doses per rotation
+  // (dose_readouts.h), printed as "dose.measured.KEY", "dose.accumulated.KEY".
+  std::optional<ReadoutTable> dose_measured;
+  std::optional<ReadoutTable> dose_accumulated;
 };
 
 std::string ReadoutLines(const ReadoutTables& tables, const NumberFormat& format);

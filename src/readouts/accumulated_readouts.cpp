@@ -12,9 +12,7 @@
 namespace quorvane {
 namespace {
 
-constexpr char kValue[] = "value";
 constexpr char kMm[] = "mm";
-constexpr char kValueMm[] = "value·mm";
 constexpr char kOne[] = "1";
 constexpr char kSamples[] = "samples";
 
@@ -36,6 +34,7 @@ Maybe<InterpolatedProfile> CentredProfile(const AccumulationRecord& record) {
 // Everything the rows are built from.
 struct AccumulatedInputs {
   const AccumulationRecord& record;
+  ProfileQuantity quantity;
   Maybe<InterpolatedProfile> profile;
   Maybe<Extended> central_dose;
   Maybe<Extended> equilibrium_dose;
@@ -67,9 +66,12 @@ void AddMeasurementRows(const AccumulatedInputs& in, std::vector<Readout>& rows)
   Readout action;
   action.key = "action";
   action.text = in.record.action;
+  if (in.quantity == ProfileQuantity::kDoseRate) action.note = kAccumulatedRateNote;
   rows.push_back(std::move(action));
+  const std::string value_unit(ValueUnit(in.quantity));
+  const std::string integral_unit(IntegralUnit(in.quantity));
   const HalfMaximumResult& shown = in.record.measurement;
-  rows.push_back(MakeReadout("peak", kValue, [&] { return Plain(shown.Peak); }));
+  rows.push_back(MakeReadout("peak", value_unit, [&] { return Plain(shown.Peak); }));
   rows.push_back(MakeReadout("fwhm", kMm, [&] {
     Require(shown.HasWidth, "no dose at or above half maximum");
     return Plain(shown.FWHM);
@@ -78,10 +80,11 @@ void AddMeasurementRows(const AccumulatedInputs& in, std::vector<Readout>& rows)
     const HalfMaximumCrossings crossings = FindHalfMaximumCrossings(in.profile.Get());
     return NotedValue{crossings.Width(), crossings.Notes()};
   }));
-  rows.push_back(MakeReadout("central_dose", kValue, [&] { return Plain(in.central_dose.Get()); }));
+  rows.push_back(
+      MakeReadout("central_dose", value_unit, [&] { return Plain(in.central_dose.Get()); }));
   rows.push_back(MakeReadout("central_average_interval", kMm,
                              [&] { return Plain(in.CentralAverageInterval()); }));
-  rows.push_back(MakeReadout("central_average", kValue, [&] {
+  rows.push_back(MakeReadout("central_average", value_unit, [&] {
     const Extended interval = in.CentralAverageInterval();
     Require(interval != 0, "central average interval 0");
     const Extended half = Divide(interval, 2);
@@ -91,12 +94,14 @@ void AddMeasurementRows(const AccumulatedInputs& in, std::vector<Readout>& rows)
     return average;
   }));
   rows.push_back(
-      MakeReadout("integral", kValueMm, [&] { return Plain(in.profile.Get().Integral()); }));
+      MakeReadout("integral", integral_unit, [&] { return Plain(in.profile.Get().Integral()); }));
 }
 
 void AddScanRows(const AccumulatedInputs& in, std::vector<Readout>& rows) {
   const AccumulationRecord& record = in.record;
-  rows.push_back(MakeReadout("sample_spacing", kMm, [&] { return Plain(record.sample_spacing); }));
+  rows.push_back(MakeReadout("sample_spacing", kMm, [&] {
+    return NotedValue{record.sample_spacing, record.spacing_note};
+  }));
   rows.push_back(
       MakeReadout("nominal_beam_width", kMm, [&] { return Plain(record.nominal_beam_width); }));
   rows.push_back(MakeReadout("rotations", kOne, [&] { return Plain(record.rotations); }));
@@ -127,12 +132,13 @@ void AddScanRows(const AccumulatedInputs& in, std::vector<Readout>& rows) {
 
 void AddEquilibriumRows(const AccumulatedInputs& in, std::vector<Readout>& rows) {
   const AccumulationRecord& record = in.record;
+  const std::string value_unit(ValueUnit(in.quantity));
   rows.push_back(MakeReadout("effective_pitch", kOne, [&] {
     Require(record.nominal_beam_width != 0, "nominal beam width 0");
     return Plain(Divide(Multiply(in.Step(), record.sample_spacing), record.nominal_beam_width));
   }));
-  rows.push_back(
-      MakeReadout("equilibrium_dose", kValue, [&] { return Plain(in.equilibrium_dose.Get()); }));
+  rows.push_back(MakeReadout("equilibrium_dose", value_unit,
+                             [&] { return Plain(in.equilibrium_dose.Get()); }));
   rows.push_back(MakeReadout("central_to_equilibrium", kOne, [&] {
     const Extended central = in.central_dose.Get();
     Require(in.equilibrium_dose.Get() != 0, "equilibrium dose 0");
@@ -142,10 +148,11 @@ void AddEquilibriumRows(const AccumulatedInputs& in, std::vector<Readout>& rows)
 
 }  // namespace
 
-ReadoutTable AccumulatedReadouts(const AccumulationRecord& record) {
+ReadoutTable AccumulatedReadouts(const AccumulationRecord& record, ProfileQuantity quantity) {
   Maybe<InterpolatedProfile> profile = CentredProfile(record);
   Maybe<Extended> central_dose = CentralDose(profile);
   const AccumulatedInputs in{.record = record,
+                             .quantity = quantity,
                              .profile = std::move(profile),
                              .central_dose = std::move(central_dose),
                              .equilibrium_dose = EquilibriumDose(record)};

@@ -6,6 +6,10 @@
 // the table increment (CalMS) or the feed per rotation F (CalHS). Integrals
 // and interpolation as in measured_readouts.h, on (x, d) ascending.
 //
+// Units follow the declared quantity, as in measured_readouts.h ("value",
+// "value·mm" below). For a dose-rate profile the action row notes that the
+// accumulated rates times the rotation time are doses (kAccumulatedRateNote).
+//
 // Rows, in this order:
 //   action                    "CalMS" or "CalHS" (in text, no value)
 //   peak, fwhm                what EditMax and EditFWHM show            value, mm
@@ -15,7 +19,8 @@
 //   central_average           (1 / I) ∫_{-I/2}^{I/2} d dx (the multiple-scan
 //                             average dose for CalMS; I > 0)            value
 //   integral                  ∫ d dx over all L samples                 value·mm
-//   sample_spacing            s                                         mm
+//   sample_spacing            s; noted where the table's positions are
+//                             not equally spaced (equal_spacing.h)      mm
 //   nominal_beam_width        W                                         mm
 //   rotations                 N                                         1
 //   accumulated_length        L                                         samples
@@ -36,9 +41,17 @@
 
 #include "accumulation/accumulation_record.h"
 #include "readouts/readout.h"
+#include "workspace/profile_quantity.h"
 
 namespace quorvane {
 
-ReadoutTable AccumulatedReadouts(const AccumulationRecord& record);
+// The note of the action row of a dose-rate profile's accumulation: its
+// rates add the rotations' dose rates, which only the rotation time turns
+// into the scan's dose.
+inline constexpr char kAccumulatedRateNote[] =
+    "accumulated dose rates: times the rotation time they are doses in mGy";
+
+ReadoutTable AccumulatedReadouts(const AccumulationRecord& record,
+                                 ProfileQuantity quantity = ProfileQuantity::kDoseRate);
 
 }  // namespace quorvane

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
+#include "analysis/equal_spacing.h"
 #include "analysis/half_maximum.h"
 #include "numbers/number_parse.h"
 #include "readouts/measured_basis.h"
@@ -11,9 +13,7 @@
 namespace quorvane {
 namespace {
 
-constexpr char kValue[] = "value";
 constexpr char kMm[] = "mm";
-constexpr char kValueMm[] = "value·mm";
 constexpr char kOne[] = "1";
 constexpr char kPercent[] = "%";
 
@@ -48,6 +48,10 @@ Maybe<Extended> BeamPitch(std::string_view beam_pitch_text, const NumberFormat& 
 
 // Everything the rows are built from.
 struct MeasuredInputs {
+  const MeasuredProfile& measured;
+  const NumberFormat& format;
+  std::string value_unit;     // of a dose rate, a peak, a dose index
+  std::string integral_unit;  // of an integral along the axis
   HalfMaximumResult table_order;
   MeasuredBasis basis;
   Maybe<Extended> width;
@@ -78,7 +82,7 @@ struct MeasuredInputs {
 NotedValue Plain(Extended value) { return {value, ""}; }
 
 void AddHalfMaximumRows(const MeasuredInputs& in, std::vector<Readout>& rows) {
-  rows.push_back(MakeReadout("peak", kValue, [&] { return Plain(in.table_order.Peak); }));
+  rows.push_back(MakeReadout("peak", in.value_unit, [&] { return Plain(in.table_order.Peak); }));
   rows.push_back(MakeReadout("fwhm", kMm, [&] {
     Require(in.table_order.HasWidth, "no sample at or above half maximum");
     return Plain(in.table_order.FWHM);
@@ -100,18 +104,25 @@ void AddHalfMaximumRows(const MeasuredInputs& in, std::vector<Readout>& rows) {
 void AddRangeRows(const MeasuredInputs& in, std::vector<Readout>& rows) {
   rows.push_back(MakeReadout("range_start", kMm, [&] { return Plain(in.Profile().first()); }));
   rows.push_back(MakeReadout("range_end", kMm, [&] { return Plain(in.Profile().last()); }));
-  rows.push_back(MakeReadout("integral", kValueMm, [&] { return Plain(in.Integral()); }));
+  rows.push_back(MakeReadout("sample_spacing", kMm, [&] {
+    // Row 2 - row 1, the spacing every action takes for the whole profile.
+    const std::vector<double>& positions = in.measured.positions;
+    Require(positions.size() >= 2, "fewer than two samples");
+    return NotedValue{Subtract(positions[1], positions[0]),
+                      UnequalSpacingNote(positions, in.format)};
+  }));
+  rows.push_back(MakeReadout("integral", in.integral_unit, [&] { return Plain(in.Integral()); }));
   rows.push_back(MakeReadout("nominal_beam_width", kMm, [&] { return Plain(in.width.Get()); }));
 }
 
 void AddDoseIndexRows(const MeasuredInputs& in, std::vector<Readout>& rows) {
-  rows.push_back(MakeReadout("ctdi100", kValue, [&] {
+  rows.push_back(MakeReadout("ctdi100", in.value_unit, [&] {
     const Extended width = in.PositiveWidth();
     NotedValue within = in.CentredIntegral(100);
     within.value = Divide(within.value, width);
     return within;
   }));
-  rows.push_back(MakeReadout("ctdi_measured_range", kValue, [&] {
+  rows.push_back(MakeReadout("ctdi_measured_range", in.value_unit, [&] {
     const Extended width = in.PositiveWidth();
     return Plain(Divide(in.Integral(), width));
   }));
@@ -137,7 +148,7 @@ void AddDoseIndexRows(const MeasuredInputs& in, std::vector<Readout>& rows) {
 
 void AddEquilibriumRows(const MeasuredInputs& in, std::vector<Readout>& rows) {
   rows.push_back(MakeReadout("pitch", kOne, [&] { return Plain(in.pitch.Get()); }));
-  rows.push_back(MakeReadout("equilibrium_dose", kValue, [&] {
+  rows.push_back(MakeReadout("equilibrium_dose", in.value_unit, [&] {
     const Extended width = in.PositiveWidth();
     Require(in.pitch.Get() > 0, "beam pitch not positive");
     return Plain(Divide(Divide(in.Integral(), width), in.pitch.Get()));
@@ -150,9 +161,13 @@ void AddEquilibriumRows(const MeasuredInputs& in, std::vector<Readout>& rows) {
 
 ReadoutTable MeasuredReadouts(const MeasuredProfile& profile, std::string_view slice_width_text,
                               std::string_view slice_number_text, std::string_view beam_pitch_text,
-                              const NumberFormat& format) {
+                              const NumberFormat& format, ProfileQuantity quantity) {
   const std::size_t count = std::min(profile.positions.size(), profile.dose_rates.size());
   const MeasuredInputs in{
+      .measured = profile,
+      .format = format,
+      .value_unit = std::string(ValueUnit(quantity)),
+      .integral_unit = std::string(IntegralUnit(quantity)),
       .table_order = MeasureHalfMaximum(std::span(profile.positions).first(count),
                                         std::span(profile.dose_rates).first(count)),
       .basis = MakeMeasuredBasis(profile),

@@ -17,6 +17,10 @@
 // j + 1 (z_last with "ends above half maximum" when j is the last index).
 // Unavailable when P = 0.
 //
+// Units follow the declared quantity (profile_quantity.h): "value" below is
+// its value unit (mGy/s for a dose-rate profile, mGy, relative), "value·mm"
+// its integral unit (mGy/s·mm, mGy·mm, relative).
+//
 // Rows, in this order (W = slice width x slice number as CalMS forms the
 // nominal beam width, p = beam pitch stored as a double, c = the
 // interpolated centre, I = integral, ∫_a^b the integral over [a, b]):
@@ -26,6 +30,9 @@
 //   left_edge_interpolated           left edge                                        mm
 //   right_edge_interpolated          right edge                                       mm
 //   range_start, range_end           first and last ascending position                mm
+//   sample_spacing                   row 2 - row 1, as the actions take it; noted
+//                                    "not equally spaced: ..." where another step
+//                                    differs (equal_spacing.h)                        mm
 //   integral                         I = ∫ over [range_start, range_end]              value·mm
 //   nominal_beam_width               W                                                mm
 //   ctdi100                          ∫_{c-50}^{c+50} / W (W > 0)                      value
@@ -40,7 +47,8 @@
 //                                    (equilibrium_approach.h)                         mm
 //
 // Doses 0, 2, 4, 2, 0 at 0 to 4 mm, texts "1", "2", "1": peak 4, fwhm 2,
-// edges 1 and 3, fwhm_interpolated 2, centre 2, integral 8, W 2, ctdi100 4
+// edges 1 and 3, fwhm_interpolated 2, centre 2, sample_spacing 1, integral
+// 8, W 2, ctdi100 4
 // (interval clipped), ctdi_measured_range 4, efficiency_100 1,
 // geometric_efficiency_percent 75, geometric_efficiency_fwhm_percent 100,
 // pitch 1, equilibrium_dose 4.
@@ -51,6 +59,7 @@
 #include "analysis/measured_profile.h"
 #include "numbers/number_format.h"
 #include "readouts/readout.h"
+#include "workspace/profile_quantity.h"
 
 namespace quorvane {
 
@@ -59,6 +68,7 @@ namespace quorvane {
 // needs it.
 ReadoutTable MeasuredReadouts(const MeasuredProfile& profile, std::string_view slice_width_text,
                               std::string_view slice_number_text, std::string_view beam_pitch_text,
-                              const NumberFormat& format);
+                              const NumberFormat& format,
+                              ProfileQuantity quantity = ProfileQuantity::kDoseRate);
 
 }  // namespace quorvane

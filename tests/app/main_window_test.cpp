@@ -549,7 +549,7 @@ void MainWindowTest::reportIsSearchablePdf() {
     QVERIFY2(text.contains(panel.CellText(key, quorvane::ReadoutsPanel::kAccumulatedColumn)), key);
   }
   QVERIFY(text.contains(QStringLiteral("CTDI100")));
-  QVERIFY(text.contains(QStringLiteral("value\u00b7mm")));
+  QVERIFY(text.contains(QStringLiteral("mGy/s\u00b7mm")));
   QVERIFY(!panel.Notes().isEmpty());
   for (const QString& note : panel.Notes()) QVERIFY2(text.contains(note), qPrintable(note));
 }

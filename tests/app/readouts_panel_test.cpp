@@ -290,16 +290,16 @@ void ReadoutsPanelTest::cellsCopyAsText() {
   table.item(0, ReadoutsPanel::kMeasuredColumn)->setSelected(true);
   table.item(0, ReadoutsPanel::kUnitColumn)->setSelected(true);
   table.item(1, ReadoutsPanel::kMeasuredColumn)->setSelected(true);
-  QCOMPARE(panel().CopyText(false), QStringLiteral("24.6\tvalue\n20\n"));
+  QCOMPARE(panel().CopyText(false), QStringLiteral("24.6\tmGy/s\n20\n"));
 
   QVERIFY(fixture_->ShowAndActivate());
   table.setFocus(Qt::MouseFocusReason);
   QTest::keyClick(&table, Qt::Key_C, Qt::ControlModifier);
-  QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("24.6\tvalue\n20\n"));
+  QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("24.6\tmGy/s\n20\n"));
 
   const QStringList whole = panel().CopyText(true).split(QLatin1Char('\n'));
   QCOMPARE(whole[0], QStringLiteral("Quantity\tMeasured\tAccumulated\tUnit"));
-  QCOMPARE(whole[1], QStringLiteral("Peak\t24.6\t\tvalue"));
+  QCOMPARE(whole[1], QStringLiteral("Peak\t24.6\t\tmGy/s"));
 }
 
 QTEST_MAIN(ReadoutsPanelTest)

@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -18,6 +21,7 @@
 #include "numbers/number_text.h"
 #include "profile_io/load_profile_file.h"
 #include "readouts/accumulated_readouts.h"
+#include "readouts/dose_readouts.h"
 #include "readouts/measured_readouts.h"
 #include "support/temp_folder.h"
 #include "workspace/memory_workspace.h"
@@ -125,12 +129,16 @@ void ExpectJson(const std::string& line, const std::string& file, const CoreRead
   std::vector<std::string> keys;
   for (const auto& [key, value] : object.items()) keys.push_back(key);
   const std::vector<std::string> expected_keys =
-      core.accumulated ? std::vector<std::string>{"file", "measured", "accumulated", "notes"}
-                       : std::vector<std::string>{"file", "measured", "notes"};
+      core.accumulated
+          ? std::vector<std::string>{"file", "measured", "accumulated", "units", "notes"}
+          : std::vector<std::string>{"file", "measured", "units", "notes"};
   EXPECT_EQ(keys, expected_keys);
   EXPECT_EQ(object["file"], file);
   ExpectSection(object["measured"], core.measured, "measured");
   if (core.accumulated) ExpectSection(object["accumulated"], *core.accumulated, "accumulated");
+  for (const Readout& row : core.measured.rows) {
+    EXPECT_EQ(object["units"]["measured"].value(row.key, ""), row.unit) << row.key;
+  }
   EXPECT_EQ(object["notes"].get<std::vector<std::string>>(), AllNotes(core));
 }
 
@@ -233,6 +241,102 @@ TEST(QuorvaneCalcReadouts, SeveralFilesAsJsonLinesAndBlocks) {
 
 // --help names every key the tables hold, each on a line of its own with
 // its unit, and no other.
+TEST(QuorvaneCalcReadouts, RotationTimeGivesTheDosePerRotation) {
+  const std::string axial = Example("axial_4x5mm_header.txt");
+  const ProcessResult r = Calc({"ms", axial, "--readouts", "--rotation-time", "0.5"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::map<std::string, std::string> values;
+  for (const std::string& line : Lines(r.out)) {
+    values[line.substr(0, line.find('\t'))] = line.substr(line.find('\t') + 1);
+  }
+  // By hand: 24.6 mGy/s x 0.5 s, 25.09823625 mGy/s x 0.5 s, 25.5224 x 0.5.
+  EXPECT_EQ(values["dose.measured.peak"], "12.3");
+  EXPECT_EQ(values["dose.measured.ctdi100"], "12.549118125");
+  EXPECT_EQ(values["dose.accumulated.peak"], "12.7612");
+  // Exactly the readouts in mGy/s or mGy/s·mm have a dose line.
+  const CoreReadouts core = CoreTables(axial, Action::kMultipleScans);
+  std::vector<std::string> rate_keys;
+  for (const auto& [name, table] :
+       {std::pair{"measured", &core.measured}, std::pair{"accumulated", &*core.accumulated}}) {
+    for (const Readout& row : table->rows) {
+      if (row.unit == "mGy/s" || row.unit == "mGy/s·mm") {
+        rate_keys.push_back("dose." + std::string(name) + "." + row.key);
+      }
+    }
+  }
+  std::vector<std::string> dose_keys;
+  for (const auto& [key, value] : values) {
+    if (key.starts_with("dose.")) dose_keys.push_back(key);
+  }
+  std::sort(rate_keys.begin(), rate_keys.end());
+  EXPECT_EQ(dose_keys, rate_keys);
+  // Without a rotation time, no dose section.
+  EXPECT_EQ(Calc({"ms", axial, "--readouts"}).out.find("dose."), std::string::npos);
+}
+
+TEST(QuorvaneCalcReadouts, DoseSectionInJsonInTheLocalesSeparator) {
+  // The example with "," for ".", as a German spreadsheet would write it.
+  std::ifstream example(Example("axial_4x5mm_header.txt"), std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(example)), std::istreambuf_iterator<char>());
+  std::replace(text.begin(), text.end(), '.', ',');
+  const TempFolder folder;
+  const ProcessResult r =
+      Calc({"draw", folder.Write("axial_comma.txt", text), "--json", "--rotation-time", "0,5"},
+           "de_DE.UTF-8");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const Json object = Json::parse(r.out);
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : object.items()) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"file", "measured", "dose", "units", "notes"}));
+  EXPECT_EQ(object["dose"]["measured"]["ctdi100"].get<double>(), 12.549118125);
+  EXPECT_EQ(object["units"]["dose"]["measured"]["ctdi100"], "mGy");
+  EXPECT_EQ(object["units"]["dose"]["measured"]["integral"], "mGy·mm");
+}
+
+TEST(QuorvaneCalcReadouts, DeclaredQuantityGivesTheUnits) {
+  const std::string axial = Example("axial_4x5mm_header.txt");
+  const struct {
+    const char* quantity;
+    const char* value_unit;
+    const char* integral_unit;
+    bool rate_note;
+  } cases[] = {{"rate", "mGy/s", "mGy/s·mm", true},
+               {"dose", "mGy", "mGy·mm", false},
+               {"relative", "relative", "relative", false}};
+  for (const auto& c : cases) {
+    const ProcessResult r = Calc({"ms", axial, "--json", "--quantity", c.quantity});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Json object = Json::parse(r.out);
+    EXPECT_EQ(object["units"]["measured"]["ctdi100"], c.value_unit) << c.quantity;
+    EXPECT_EQ(object["units"]["measured"]["integral"], c.integral_unit) << c.quantity;
+    EXPECT_EQ(object["units"]["accumulated"]["central_average"], c.value_unit) << c.quantity;
+    // The values do not change with the declaration.
+    EXPECT_EQ(object["measured"]["ctdi100"].get<double>(), 25.09823625);
+    const std::string notes = object["notes"].dump();
+    EXPECT_EQ(notes.find("times the rotation time") != std::string::npos, c.rate_note)
+        << c.quantity;
+  }
+}
+
+TEST(QuorvaneCalcReadouts, RotationTimeThatIsNoPositiveNumberIsAUsageError) {
+  const std::string axial = Example("axial_4x5mm_header.txt");
+  const struct {
+    const char* text;
+    const char* locale;
+  } cases[] = {{"0", "C"}, {"-0.5", "C"}, {"0,5", "C"}, {"0.5", "de_DE.UTF-8"}, {"", "C"}};
+  for (const auto& c : cases) {
+    const ProcessResult r =
+        Calc({"draw", axial, "--readouts", "--rotation-time", c.text}, c.locale);
+    EXPECT_EQ(r.status, 2) << c.text;
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_TRUE(
+        r.err.starts_with("quorvane-calc: --rotation-time takes a positive number of "
+                          "seconds, not '" +
+                          std::string(c.text) + "'\n"))
+        << r.err;
+  }
+}
+
 TEST(QuorvaneCalcReadouts, HelpListsEveryKeyWithItsUnit) {
   const std::string axial = Example("axial_4x5mm_header.txt");
   std::map<std::string, std::string> units;  // "section.key" -> unit
@@ -242,13 +346,24 @@ TEST(QuorvaneCalcReadouts, HelpListsEveryKeyWithItsUnit) {
   for (const ReadoutTable* table : {&*ms.accumulated, &*hs.accumulated}) {
     for (const Readout& row : table->rows) units["accumulated." + row.key] = row.unit;
   }
+  for (const Readout& row : DoseReadouts(ms.measured, 1).rows) {
+    units["dose.measured." + row.key] = row.unit;
+  }
+  for (const ReadoutTable* table : {&*ms.accumulated, &*hs.accumulated}) {
+    for (const Readout& row : DoseReadouts(*table, 1).rows) {
+      units["dose.accumulated." + row.key] = row.unit;
+    }
+  }
   std::map<std::string, std::string> listed;
   for (const std::string& line : Lines(Calc({"--help"}).out)) {
     std::istringstream words(line);
     std::string key;
     std::string unit;
     words >> key;
-    if (!key.starts_with("measured.") && !key.starts_with("accumulated.")) continue;
+    if (!key.starts_with("measured.") && !key.starts_with("accumulated.") &&
+        !key.starts_with("dose.")) {
+      continue;
+    }
     if (units.count(key) && units[key].empty()) {
       listed[key] = "";
       continue;

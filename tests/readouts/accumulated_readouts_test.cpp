@@ -74,7 +74,47 @@ TEST(AccumulatedReadouts, MultipleScanWorkedExample) {
                 "central_average_interval", "central_average", "integral", "sample_spacing",
                 "nominal_beam_width", "rotations", "accumulated_length", "table_increment",
                 "scan_length", "effective_pitch", "equilibrium_dose", "central_to_equilibrium"}));
-  EXPECT_TRUE(table.Notes().empty());
+  // A dose-rate profile unless declared otherwise: the action row says what
+  // the accumulated rates are.
+  EXPECT_EQ(table.Notes(),
+            std::vector<std::string>{"action: " + std::string(kAccumulatedRateNote)});
+}
+
+TEST(AccumulatedReadouts, UnitsFollowTheDeclaredQuantity) {
+  const AccumulationRecord record = MultipleScans({0, 1, 2}, {1, 2, 1}, "1", "1", "3");
+  const struct {
+    ProfileQuantity quantity;
+    std::string value;
+    std::string integral;
+    std::string action_note;
+  } cases[] = {{ProfileQuantity::kDoseRate, "mGy/s", "mGy/s·mm", kAccumulatedRateNote},
+               {ProfileQuantity::kDosePerRotation, "mGy", "mGy·mm", ""},
+               {ProfileQuantity::kRelative, "relative", "relative", ""}};
+  for (const auto& c : cases) {
+    const ReadoutTable table = AccumulatedReadouts(record, c.quantity);
+    SCOPED_TRACE(c.value);
+    for (const char* key : {"peak", "central_dose", "central_average", "equilibrium_dose"}) {
+      EXPECT_EQ(table.Find(key)->unit, c.value) << key;
+    }
+    EXPECT_EQ(table.Find("integral")->unit, c.integral);
+    EXPECT_EQ(table.Find("sample_spacing")->unit, "mm");
+    EXPECT_EQ(table.Find("effective_pitch")->unit, "1");
+    EXPECT_EQ(table.Find("action")->note, c.action_note);
+    EXPECT_EQ(table.Find("peak")->value, 4);
+  }
+}
+
+TEST(AccumulatedReadouts, TablePositionsNotEquallySpacedAreNoted) {
+  // Regression: CalMS of a profile with a wide step at its edge took the
+  // spacing of rows 1 and 2 for every point without a word.
+  const ReadoutTable uneven =
+      AccumulatedReadouts(MultipleScans({0, 1, 2, 4}, {1, 2, 2, 1}, "1", "1", "3"));
+  EXPECT_EQ(uneven.Find("sample_spacing")->note,
+            "not equally spaced: row 4 - row 3 is 2 mm, row 2 - row 1 is 1 mm");
+  EXPECT_EQ(uneven.Find("sample_spacing")->value, 1);
+  const ReadoutTable even =
+      AccumulatedReadouts(MultipleScans({0, 1, 2, 3}, {1, 2, 2, 1}, "1", "1", "3"));
+  EXPECT_EQ(even.Find("sample_spacing")->note, "");
 }
 
 TEST(AccumulatedReadouts, HelicalWorkedExamplePitchOne) {

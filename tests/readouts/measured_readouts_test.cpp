@@ -285,6 +285,7 @@ INSTANTIATE_TEST_SUITE_P(HandChecked, MeasuredReadoutsTable, ::testing::ValuesIn
 
 TEST(MeasuredReadouts, KeysUnitsAndOrder) {
   const ReadoutTable table = ReadoutsOf(kCases[0]);
+  // "value" and "value·mm" stand for the declared quantity's two units.
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"peak", "value"},
       {"fwhm", "mm"},
@@ -294,6 +295,7 @@ TEST(MeasuredReadouts, KeysUnitsAndOrder) {
       {"right_edge_interpolated", "mm"},
       {"range_start", "mm"},
       {"range_end", "mm"},
+      {"sample_spacing", "mm"},
       {"integral", "value·mm"},
       {"nominal_beam_width", "mm"},
       {"ctdi100", "value"},
@@ -304,15 +306,49 @@ TEST(MeasuredReadouts, KeysUnitsAndOrder) {
       {"pitch", "1"},
       {"equilibrium_dose", "value"},
       {"equilibrium_length_98", "mm"}};
-  ASSERT_EQ(table.rows.size(), expected.size());
-  for (std::size_t k = 0; k < expected.size(); ++k) {
-    EXPECT_EQ(table.rows[k].key, expected[k].first);
-    EXPECT_EQ(table.rows[k].unit, expected[k].second) << expected[k].first;
-    EXPECT_TRUE(table.rows[k].text.empty());
+  const struct {
+    ProfileQuantity quantity;
+    std::string value;
+    std::string integral;
+  } units[] = {{ProfileQuantity::kDoseRate, "mGy/s", "mGy/s·mm"},
+               {ProfileQuantity::kDosePerRotation, "mGy", "mGy·mm"},
+               {ProfileQuantity::kRelative, "relative", "relative"}};
+  for (const auto& quantity : units) {
+    const MeasuredCase& c = kCases[0];
+    const ReadoutTable declared =
+        MeasuredReadouts({c.positions, c.values}, c.slice_width, c.slice_number, c.beam_pitch,
+                         NumberFormat{}, quantity.quantity);
+    ASSERT_EQ(declared.rows.size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+      const std::string unit = expected[k].second == "value"      ? quantity.value
+                               : expected[k].second == "value·mm" ? quantity.integral
+                                                                  : expected[k].second;
+      EXPECT_EQ(declared.rows[k].key, expected[k].first);
+      EXPECT_EQ(declared.rows[k].unit, unit) << expected[k].first;
+      EXPECT_EQ(declared.rows[k].value, table.rows[k].value) << expected[k].first;
+      EXPECT_TRUE(declared.rows[k].text.empty());
+    }
   }
+  // A dose-rate profile unless declared otherwise.
+  EXPECT_EQ(table.Find("peak")->unit, "mGy/s");
   EXPECT_EQ(table.Notes(), (std::vector<std::string>{"ctdi100: " + std::string(kClipped),
                                                      "efficiency_100: " + std::string(kClipped)}));
   EXPECT_EQ(table.Find("no_such_key"), nullptr);
+}
+
+TEST(MeasuredReadouts, UnequalStepsAreNotedOnTheSampleSpacing) {
+  // Regression: a profile with wider steps at its edges was accepted
+  // silently, though every action takes row 2 - row 1 for all of it.
+  const MeasuredProfile profile{{-2, -1, -0.5, 0, 0.5, 1, 2}, {0, 1, 2, 4, 2, 1, 0}};
+  const ReadoutTable table = MeasuredReadouts(profile, "1", "2", "1", NumberFormat{});
+  const Readout* spacing = table.Find("sample_spacing");
+  ASSERT_NE(spacing, nullptr);
+  EXPECT_EQ(spacing->value, 1);
+  EXPECT_EQ(spacing->note, "not equally spaced: row 3 - row 2 is 0.5 mm, row 2 - row 1 is 1 mm");
+  const ReadoutTable equal =
+      MeasuredReadouts({{0, 0.5, 1}, {1, 2, 1}}, "1", "2", "1", NumberFormat{});
+  EXPECT_EQ(equal.Find("sample_spacing")->value, 0.5);
+  EXPECT_EQ(equal.Find("sample_spacing")->note, "");
 }
 
 TEST(MeasuredReadouts, FieldTextsReadInTheWorkspacesFormat) {
@@ -333,7 +369,7 @@ TEST(MeasuredReadouts, RandomIntegerProfilesAgainstExactSumsAndReversed) {
   // Integer samples: the trapezoid sum is a multiple of 1/2, exact at every
   // step, so the integral must equal the integer oracle. The same samples in
   // descending order must give the same rows, bit for bit, but for the
-  // table-order fwhm.
+  // table-order fwhm and sample spacing (row 2 - row 1).
   std::mt19937 random(1402);
   std::uniform_int_distribution<int> step(1, 4);
   std::uniform_int_distribution<int> value(-3, 40);
@@ -362,7 +398,7 @@ TEST(MeasuredReadouts, RandomIntegerProfilesAgainstExactSumsAndReversed) {
     EXPECT_EQ(up.Find("range_start")->value, ascending.positions.front());
     ASSERT_EQ(up.rows.size(), down.rows.size());
     for (std::size_t k = 0; k < up.rows.size(); ++k) {
-      if (up.rows[k].key == "fwhm") continue;
+      if (up.rows[k].key == "fwhm" || up.rows[k].key == "sample_spacing") continue;
       EXPECT_EQ(up.rows[k].value, down.rows[k].value) << up.rows[k].key;
       EXPECT_EQ(up.rows[k].note, down.rows[k].note) << up.rows[k].key;
     }
