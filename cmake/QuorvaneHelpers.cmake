@@ -6,6 +6,12 @@ function(quorvane_set_warnings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
     -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual -Werror=return-type)
+  # The test command's builds treat a warning in the project's own code as an
+  # error, on GCC and on clang; other builds (cross compilers of other
+  # versions) only show them.
+  if(QUORVANE_WARNINGS_AS_ERRORS)
+    set_target_properties(${target} PROPERTIES COMPILE_WARNING_AS_ERROR ON)
+  endif()
 endfunction()
 
 # quorvane_add_gtest(<name> SOURCES <files...> [LIBRARIES <libs...>])
