@@ -3,18 +3,16 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "readouts/half_maximum_crossings.h"
 #include "readouts/interpolated_profile.h"
 #include "readouts/readout_calculation.h"
+#include "readouts/readout_catalogue.h"
 
 namespace quorvane {
 namespace {
-
-constexpr char kMm[] = "mm";
-constexpr char kOne[] = "1";
-constexpr char kSamples[] = "samples";
 
 NotedValue Plain(Extended value) { return {value, ""}; }
 
@@ -38,6 +36,14 @@ struct AccumulatedInputs {
   Maybe<InterpolatedProfile> profile;
   Maybe<Extended> central_dose;
   Maybe<Extended> equilibrium_dose;
+
+  // The row of a key, its unit from the catalogue and the quantity.
+  template <typename Calculation>
+  Readout Make(ReadoutKey key, Calculation&& calculate) const {
+    return MakeReadout(std::string(KeyText(key)),
+                       UnitText(EntryOf(ReadoutSection::kAccumulated, key).unit, quantity),
+                       std::forward<Calculation>(calculate));
+  }
 
   Extended Step() const { return static_cast<Extended>(record.Step()); }
   // I = |step x s|.
@@ -64,27 +70,24 @@ Maybe<Extended> EquilibriumDose(const AccumulationRecord& record) {
 
 void AddMeasurementRows(const AccumulatedInputs& in, std::vector<Readout>& rows) {
   Readout action;
-  action.key = "action";
+  action.key = std::string(KeyText(ReadoutKey::kAction));
   action.text = in.record.action;
   if (in.quantity == ProfileQuantity::kDoseRate) action.note = kAccumulatedRateNote;
   rows.push_back(std::move(action));
-  const std::string value_unit(ValueUnit(in.quantity));
-  const std::string integral_unit(IntegralUnit(in.quantity));
   const HalfMaximumResult& shown = in.record.measurement;
-  rows.push_back(MakeReadout("peak", value_unit, [&] { return Plain(shown.Peak); }));
-  rows.push_back(MakeReadout("fwhm", kMm, [&] {
+  rows.push_back(in.Make(ReadoutKey::kPeak, [&] { return Plain(shown.Peak); }));
+  rows.push_back(in.Make(ReadoutKey::kFwhm, [&] {
     Require(shown.HasWidth, "no dose at or above half maximum");
     return Plain(shown.FWHM);
   }));
-  rows.push_back(MakeReadout("fwhm_interpolated", kMm, [&] {
+  rows.push_back(in.Make(ReadoutKey::kFwhmInterpolated, [&] {
     const HalfMaximumCrossings crossings = FindHalfMaximumCrossings(in.profile.Get());
     return NotedValue{crossings.Width(), crossings.Notes()};
   }));
-  rows.push_back(
-      MakeReadout("central_dose", value_unit, [&] { return Plain(in.central_dose.Get()); }));
-  rows.push_back(MakeReadout("central_average_interval", kMm,
-                             [&] { return Plain(in.CentralAverageInterval()); }));
-  rows.push_back(MakeReadout("central_average", value_unit, [&] {
+  rows.push_back(in.Make(ReadoutKey::kCentralDose, [&] { return Plain(in.central_dose.Get()); }));
+  rows.push_back(in.Make(ReadoutKey::kCentralAverageInterval,
+                         [&] { return Plain(in.CentralAverageInterval()); }));
+  rows.push_back(in.Make(ReadoutKey::kCentralAverage, [&] {
     const Extended interval = in.CentralAverageInterval();
     Require(interval != 0, "central average interval 0");
     const Extended half = Divide(interval, 2);
@@ -94,35 +97,32 @@ void AddMeasurementRows(const AccumulatedInputs& in, std::vector<Readout>& rows)
     return average;
   }));
   rows.push_back(
-      MakeReadout("integral", integral_unit, [&] { return Plain(in.profile.Get().Integral()); }));
+      in.Make(ReadoutKey::kIntegral, [&] { return Plain(in.profile.Get().Integral()); }));
 }
 
 void AddScanRows(const AccumulatedInputs& in, std::vector<Readout>& rows) {
   const AccumulationRecord& record = in.record;
-  rows.push_back(MakeReadout("sample_spacing", kMm, [&] {
+  rows.push_back(in.Make(ReadoutKey::kSampleSpacing, [&] {
     return NotedValue{record.sample_spacing, record.spacing_note};
   }));
   rows.push_back(
-      MakeReadout("nominal_beam_width", kMm, [&] { return Plain(record.nominal_beam_width); }));
-  rows.push_back(MakeReadout("rotations", kOne, [&] { return Plain(record.rotations); }));
-  rows.push_back(MakeReadout("accumulated_length", kSamples, [&] {
-    return Plain(static_cast<Extended>(record.positions.size()));
-  }));
+      in.Make(ReadoutKey::kNominalBeamWidth, [&] { return Plain(record.nominal_beam_width); }));
+  rows.push_back(in.Make(ReadoutKey::kRotations, [&] { return Plain(record.rotations); }));
+  rows.push_back(in.Make(ReadoutKey::kAccumulatedLength,
+                         [&] { return Plain(static_cast<Extended>(record.positions.size())); }));
   const Extended spacing = Abs(static_cast<Extended>(record.sample_spacing));
   if (record.IsHelical()) {
-    rows.push_back(MakeReadout("feed_per_rotation", kSamples, [&] {
-      return Plain(static_cast<Extended>(record.feed_per_rotation));
-    }));
-    rows.push_back(MakeReadout("total_feed", kSamples,
-                               [&] { return Plain(static_cast<Extended>(record.total_feed)); }));
-    rows.push_back(MakeReadout("scan_length", kMm, [&] {
+    rows.push_back(in.Make(ReadoutKey::kFeedPerRotation,
+                           [&] { return Plain(static_cast<Extended>(record.feed_per_rotation)); }));
+    rows.push_back(in.Make(ReadoutKey::kTotalFeed,
+                           [&] { return Plain(static_cast<Extended>(record.total_feed)); }));
+    rows.push_back(in.Make(ReadoutKey::kScanLength, [&] {
       return Plain(Multiply(static_cast<Extended>(record.total_feed), spacing));
     }));
   } else {
-    rows.push_back(MakeReadout("table_increment", kSamples, [&] {
-      return Plain(static_cast<Extended>(record.table_increment));
-    }));
-    rows.push_back(MakeReadout("scan_length", kMm, [&] {
+    rows.push_back(in.Make(ReadoutKey::kTableIncrement,
+                           [&] { return Plain(static_cast<Extended>(record.table_increment)); }));
+    rows.push_back(in.Make(ReadoutKey::kScanLength, [&] {
       const Extended travel = Multiply(static_cast<Extended>(record.rotations),
                                        static_cast<Extended>(record.table_increment));
       return Plain(Multiply(travel, spacing));
@@ -132,14 +132,13 @@ void AddScanRows(const AccumulatedInputs& in, std::vector<Readout>& rows) {
 
 void AddEquilibriumRows(const AccumulatedInputs& in, std::vector<Readout>& rows) {
   const AccumulationRecord& record = in.record;
-  const std::string value_unit(ValueUnit(in.quantity));
-  rows.push_back(MakeReadout("effective_pitch", kOne, [&] {
+  rows.push_back(in.Make(ReadoutKey::kEffectivePitch, [&] {
     Require(record.nominal_beam_width != 0, "nominal beam width 0");
     return Plain(Divide(Multiply(in.Step(), record.sample_spacing), record.nominal_beam_width));
   }));
-  rows.push_back(MakeReadout("equilibrium_dose", value_unit,
-                             [&] { return Plain(in.equilibrium_dose.Get()); }));
-  rows.push_back(MakeReadout("central_to_equilibrium", kOne, [&] {
+  rows.push_back(
+      in.Make(ReadoutKey::kEquilibriumDose, [&] { return Plain(in.equilibrium_dose.Get()); }));
+  rows.push_back(in.Make(ReadoutKey::kCentralToEquilibrium, [&] {
     const Extended central = in.central_dose.Get();
     Require(in.equilibrium_dose.Get() != 0, "equilibrium dose 0");
     return Plain(Divide(central, in.equilibrium_dose.Get()));

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/equal_spacing.h"
@@ -9,13 +10,10 @@
 #include "numbers/number_parse.h"
 #include "readouts/measured_basis.h"
 #include "readouts/readout_calculation.h"
+#include "readouts/readout_catalogue.h"
 
 namespace quorvane {
 namespace {
-
-constexpr char kMm[] = "mm";
-constexpr char kOne[] = "1";
-constexpr char kPercent[] = "%";
 
 // number(t) of a field's text at extended precision; a text that is no
 // number is noted with the field's name.
@@ -50,12 +48,19 @@ Maybe<Extended> BeamPitch(std::string_view beam_pitch_text, const NumberFormat& 
 struct MeasuredInputs {
   const MeasuredProfile& measured;
   const NumberFormat& format;
-  std::string value_unit;     // of a dose rate, a peak, a dose index
-  std::string integral_unit;  // of an integral along the axis
+  ProfileQuantity quantity;
   HalfMaximumResult table_order;
   MeasuredBasis basis;
   Maybe<Extended> width;
   Maybe<Extended> pitch;
+
+  // The row of a key, its unit from the catalogue and the quantity.
+  template <typename Calculation>
+  Readout Make(ReadoutKey key, Calculation&& calculate) const {
+    return MakeReadout(std::string(KeyText(key)),
+                       UnitText(EntryOf(ReadoutSection::kMeasured, key).unit, quantity),
+                       std::forward<Calculation>(calculate));
+  }
 
   const InterpolatedProfile& Profile() const { return basis.profile.Get(); }
   const HalfMaximumCrossings& Crossings() const { return basis.crossings.Get(); }
@@ -82,64 +87,64 @@ struct MeasuredInputs {
 NotedValue Plain(Extended value) { return {value, ""}; }
 
 void AddHalfMaximumRows(const MeasuredInputs& in, std::vector<Readout>& rows) {
-  rows.push_back(MakeReadout("peak", in.value_unit, [&] { return Plain(in.table_order.Peak); }));
-  rows.push_back(MakeReadout("fwhm", kMm, [&] {
+  rows.push_back(in.Make(ReadoutKey::kPeak, [&] { return Plain(in.table_order.Peak); }));
+  rows.push_back(in.Make(ReadoutKey::kFwhm, [&] {
     Require(in.table_order.HasWidth, "no sample at or above half maximum");
     return Plain(in.table_order.FWHM);
   }));
-  rows.push_back(MakeReadout("fwhm_interpolated", kMm, [&] {
+  rows.push_back(in.Make(ReadoutKey::kFwhmInterpolated, [&] {
     return NotedValue{in.Crossings().Width(), in.Crossings().Notes()};
   }));
-  rows.push_back(MakeReadout("centre_interpolated", kMm, [&] {
+  rows.push_back(in.Make(ReadoutKey::kCentreInterpolated, [&] {
     return NotedValue{in.Crossings().Centre(), in.Crossings().Notes()};
   }));
-  rows.push_back(MakeReadout("left_edge_interpolated", kMm, [&] {
+  rows.push_back(in.Make(ReadoutKey::kLeftEdgeInterpolated, [&] {
     return NotedValue{in.Crossings().left_edge, in.Crossings().left_note};
   }));
-  rows.push_back(MakeReadout("right_edge_interpolated", kMm, [&] {
+  rows.push_back(in.Make(ReadoutKey::kRightEdgeInterpolated, [&] {
     return NotedValue{in.Crossings().right_edge, in.Crossings().right_note};
   }));
 }
 
 void AddRangeRows(const MeasuredInputs& in, std::vector<Readout>& rows) {
-  rows.push_back(MakeReadout("range_start", kMm, [&] { return Plain(in.Profile().first()); }));
-  rows.push_back(MakeReadout("range_end", kMm, [&] { return Plain(in.Profile().last()); }));
-  rows.push_back(MakeReadout("sample_spacing", kMm, [&] {
+  rows.push_back(in.Make(ReadoutKey::kRangeStart, [&] { return Plain(in.Profile().first()); }));
+  rows.push_back(in.Make(ReadoutKey::kRangeEnd, [&] { return Plain(in.Profile().last()); }));
+  rows.push_back(in.Make(ReadoutKey::kSampleSpacing, [&] {
     // Row 2 - row 1, the spacing every action takes for the whole profile.
     const std::vector<double>& positions = in.measured.positions;
     Require(positions.size() >= 2, "fewer than two samples");
     return NotedValue{Subtract(positions[1], positions[0]),
                       UnequalSpacingNote(positions, in.format)};
   }));
-  rows.push_back(MakeReadout("integral", in.integral_unit, [&] { return Plain(in.Integral()); }));
-  rows.push_back(MakeReadout("nominal_beam_width", kMm, [&] { return Plain(in.width.Get()); }));
+  rows.push_back(in.Make(ReadoutKey::kIntegral, [&] { return Plain(in.Integral()); }));
+  rows.push_back(in.Make(ReadoutKey::kNominalBeamWidth, [&] { return Plain(in.width.Get()); }));
 }
 
 void AddDoseIndexRows(const MeasuredInputs& in, std::vector<Readout>& rows) {
-  rows.push_back(MakeReadout("ctdi100", in.value_unit, [&] {
+  rows.push_back(in.Make(ReadoutKey::kCtdi100, [&] {
     const Extended width = in.PositiveWidth();
     NotedValue within = in.CentredIntegral(100);
     within.value = Divide(within.value, width);
     return within;
   }));
-  rows.push_back(MakeReadout("ctdi_measured_range", in.value_unit, [&] {
+  rows.push_back(in.Make(ReadoutKey::kCtdiMeasuredRange, [&] {
     const Extended width = in.PositiveWidth();
     return Plain(Divide(in.Integral(), width));
   }));
-  rows.push_back(MakeReadout("efficiency_100", kOne, [&] {
+  rows.push_back(in.Make(ReadoutKey::kEfficiency100, [&] {
     const Extended integral = in.PositiveIntegral();
     NotedValue within = in.CentredIntegral(100);
     within.value = Divide(within.value, integral);
     return within;
   }));
-  rows.push_back(MakeReadout("geometric_efficiency_percent", kPercent, [&] {
+  rows.push_back(in.Make(ReadoutKey::kGeometricEfficiencyPercent, [&] {
     const Extended width = in.PositiveWidth();
     const Extended integral = in.PositiveIntegral();
     NotedValue within = in.CentredIntegral(width);
     within.value = Divide(Multiply(100, within.value), integral);
     return within;
   }));
-  rows.push_back(MakeReadout("geometric_efficiency_fwhm_percent", kPercent, [&] {
+  rows.push_back(in.Make(ReadoutKey::kGeometricEfficiencyFwhmPercent, [&] {
     const Extended fwhm = in.Crossings().Width();
     Require(fwhm > 0, "interpolated FWHM not positive");
     return Plain(Divide(Multiply(100, in.width.Get()), fwhm));
@@ -147,14 +152,14 @@ void AddDoseIndexRows(const MeasuredInputs& in, std::vector<Readout>& rows) {
 }
 
 void AddEquilibriumRows(const MeasuredInputs& in, std::vector<Readout>& rows) {
-  rows.push_back(MakeReadout("pitch", kOne, [&] { return Plain(in.pitch.Get()); }));
-  rows.push_back(MakeReadout("equilibrium_dose", in.value_unit, [&] {
+  rows.push_back(in.Make(ReadoutKey::kPitch, [&] { return Plain(in.pitch.Get()); }));
+  rows.push_back(in.Make(ReadoutKey::kEquilibriumDose, [&] {
     const Extended width = in.PositiveWidth();
     Require(in.pitch.Get() > 0, "beam pitch not positive");
     return Plain(Divide(Divide(in.Integral(), width), in.pitch.Get()));
   }));
-  rows.push_back(MakeReadout("equilibrium_length_98", kMm,
-                             [&] { return Plain(in.basis.equilibrium_length.Get()); }));
+  rows.push_back(in.Make(ReadoutKey::kEquilibriumLength98,
+                         [&] { return Plain(in.basis.equilibrium_length.Get()); }));
 }
 
 }  // namespace
@@ -166,8 +171,7 @@ ReadoutTable MeasuredReadouts(const MeasuredProfile& profile, std::string_view s
   const MeasuredInputs in{
       .measured = profile,
       .format = format,
-      .value_unit = std::string(ValueUnit(quantity)),
-      .integral_unit = std::string(IntegralUnit(quantity)),
+      .quantity = quantity,
       .table_order = MeasureHalfMaximum(std::span(profile.positions).first(count),
                                         std::span(profile.dose_rates).first(count)),
       .basis = MakeMeasuredBasis(profile),
