@@ -84,7 +84,7 @@ std::span<const ReadoutEntry> ReadoutCatalogue();
 // broken invariant.
 const ReadoutEntry& EntryOf(ReadoutSection section, ReadoutKey key);
 
-// "ctdi100", "equilibrium_length_98" ...: the key as scripts see it.
+// "ctdi100", "central_dose" ...: the key as scripts see it.
 std::string_view KeyText(ReadoutKey key);
 
 // The key a text names, or none: KeyFromText("peak") -> kPeak.
