@@ -29,4 +29,10 @@ void FillPositions(AccumulationWorkspace& accumulation, std::int32_t length, dou
   }
 }
 
+std::int32_t CompleteAccumulation(AccumulationWorkspace& accumulation, const ScanQuantities& used) {
+  FillPositions(accumulation, used.accumulated_length, used.sample_spacing);
+  accumulation.quantities = used;
+  return used.accumulated_length;
+}
+
 }  // namespace quorvane

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "accumulation/accumulation_workspace.h"
+#include "accumulation/scan_quantities.h"
 #include "workspace/workspace.h"
 
 namespace quorvane {
@@ -24,5 +25,10 @@ void ReadProfileValues(const Workspace& workspace, std::int32_t point_count,
 // 0 whatever the first measured position, and only rows 1 and 2 of the
 // position column ever matter.
 void FillPositions(AccumulationWorkspace& accumulation, std::int32_t length, double spacing);
+
+// The last step of both accumulations once every sum is formed: the
+// positions of the accumulated length's samples (FillPositions) and what the
+// accumulation used, kept in the workspace. Returns the accumulated length.
+std::int32_t CompleteAccumulation(AccumulationWorkspace& accumulation, const ScanQuantities& used);
 
 }  // namespace quorvane

@@ -67,16 +67,14 @@ std::int32_t AccumulateHelicalScan(const Workspace& workspace, AccumulationWorks
   }
   superpose(std::span(terms).first(count), total_feed, 1, accumulation.dose);
 
-  const auto accumulated_length = static_cast<std::int32_t>(length);
-  FillPositions(accumulation, accumulated_length, spacing);
-  accumulation.quantities = {.point_count = point_count,
-                             .sample_spacing = spacing,
-                             .nominal_beam_width = beam_width,
-                             .rotations = rotations,
-                             .step = feed,
-                             .total_feed = total_feed,
-                             .accumulated_length = accumulated_length};
-  return accumulated_length;
+  return CompleteAccumulation(accumulation,
+                              {.point_count = point_count,
+                               .sample_spacing = spacing,
+                               .nominal_beam_width = beam_width,
+                               .rotations = rotations,
+                               .feed_per_rotation = feed,
+                               .total_feed = total_feed,
+                               .accumulated_length = static_cast<std::int32_t>(length)});
 }
 
 }  // namespace quorvane

@@ -51,16 +51,13 @@ std::int32_t AccumulateMultipleScans(const Workspace& workspace,
   for (std::size_t i = 0; i < count; ++i) terms[i] = accumulation.profile_value[i];
   superpose(std::span(terms).first(count), rotations, LowBits32(increment), accumulation.dose);
 
-  const auto accumulated_length = static_cast<std::int32_t>(length);
-  FillPositions(accumulation, accumulated_length, spacing);
-  accumulation.quantities = {.point_count = point_count,
-                             .sample_spacing = spacing,
-                             .nominal_beam_width = beam_width,
-                             .rotations = rotations,
-                             .step = increment,
-                             .total_feed = 0,
-                             .accumulated_length = accumulated_length};
-  return accumulated_length;
+  return CompleteAccumulation(accumulation,
+                              {.point_count = point_count,
+                               .sample_spacing = spacing,
+                               .nominal_beam_width = beam_width,
+                               .rotations = rotations,
+                               .table_increment = increment,
+                               .accumulated_length = static_cast<std::int32_t>(length)});
 }
 
 }  // namespace quorvane

@@ -50,7 +50,6 @@ AccumulationRecord RecordWithoutArrays(const char* action, const Workspace& work
                                        const HalfMaximumResult& measurement) {
   const ScanQuantities& used = accumulation.quantities;
   FillPositions(accumulation, used.accumulated_length, used.sample_spacing);
-  const bool helical = std::string_view(action) == "CalHS";
 
   AccumulationRecord record;
   record.action = action;
@@ -58,8 +57,8 @@ AccumulationRecord RecordWithoutArrays(const char* action, const Workspace& work
   record.sample_spacing = used.sample_spacing;
   record.nominal_beam_width = used.nominal_beam_width;
   record.rotations = used.rotations;
-  record.table_increment = helical ? 0 : used.step;
-  record.feed_per_rotation = helical ? used.step : 0;
+  record.table_increment = used.table_increment;
+  record.feed_per_rotation = used.feed_per_rotation;
   record.total_feed = used.total_feed;
   record.spacing_note =
       UnequalSpacingNote(TablePositions(workspace, used.point_count), workspace.number_format());

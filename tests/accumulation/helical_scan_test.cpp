@@ -73,7 +73,7 @@ TEST_F(HelicalScanTest, FeedWithinNoiseOfAWholeNumberCountsAsIt) {
               {{"-10", "1"}, {"-9.9", "2"}, {"-9.8", "4"}, {"-9.7", "2"}, {"-9.6", "1"}});
   SetScanFields(workspace_, "5", "2", "1.0", "10");
   EXPECT_EQ(Accumulate(), 1000 + 5);
-  EXPECT_EQ(accumulation_->quantities.step, 100);
+  EXPECT_EQ(accumulation_->quantities.feed_per_rotation, 100);
   EXPECT_EQ(accumulation_->quantities.total_feed, 1000);
   EXPECT_EQ(accumulation_->dose[0], static_cast<double>(Extended(1) / 100))
       << Hex(accumulation_->dose[0]);
@@ -103,7 +103,7 @@ TEST_P(HelicalFeedCases, FeedAndTotalFeed) {
   SetScanFields(workspace, c.slice_width, c.slice_number, c.beam_pitch, c.rotations);
   auto accumulation = std::make_unique<AccumulationWorkspace>();
   AccumulateHelicalScan(workspace, *accumulation);
-  EXPECT_EQ(accumulation->quantities.step, c.feed);
+  EXPECT_EQ(accumulation->quantities.feed_per_rotation, c.feed);
   EXPECT_EQ(accumulation->quantities.total_feed, c.total_feed);
 }
 
