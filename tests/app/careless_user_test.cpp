@@ -26,8 +26,15 @@ namespace {
 // run within its time.
 // AddressSanitizer keeps freed memory in quarantine and its allocator keeps
 // what it once took (some 400 MB above the warm-up in 1000 steps seen), so
-// the bound there is looser; LeakSanitizer checks for leaks at the end.
-#if defined(__SANITIZE_ADDRESS__)
+// the bound there is looser; LeakSanitizer checks for leaks at the end. GCC
+// announces AddressSanitizer with __SANITIZE_ADDRESS__, clang through
+// __has_feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUORVANE_UNDER_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(QUORVANE_UNDER_ADDRESS_SANITIZER)
 constexpr int kDefaultSteps = 1000;
 constexpr double kMemoryMarginMb = 800.0;
 #else
