@@ -395,6 +395,14 @@ bool MainWindow::SaveProfileTableTo(const QString& path) {
   });
 }
 
+ChartTitles MainWindow::ExportedChartTitles() const {
+  ChartTitles titles;
+  if (!form_->accumulated_action().isEmpty()) {
+    titles.accumulated += QStringLiteral(" (%1)").arg(form_->accumulated_action());
+  }
+  return titles;
+}
+
 QString MainWindow::SuggestedAccumulatedName() const {
   return QStringLiteral("%1_%2_accumulated.txt")
       .arg(BaseName(form_->accumulated_table_file(), QStringLiteral("profile")),
@@ -435,7 +443,7 @@ bool MainWindow::ExportChartTo(const QString& path) {
           messages::UnknownChartType(EncodeUtf8(QDir::toNativeSeparators(path))));
     }
     SaveAtomically(path, [this, &type](QIODevice& device) {
-      return WriteChart(*form_->Chart1, *type, device);
+      return WriteChart(*form_->Chart1, *type, device, ExportedChartTitles());
     });
     StartDialogsIn(path);
   });
@@ -472,6 +480,7 @@ ReportContent MainWindow::ReportNow() const {
   };
   content.tables.push_back(panel_->AsReportTable());
   content.notes = panel_->Notes();
+  content.chart_titles = ExportedChartTitles();
   ReportTable details{QStringLiteral("Calculation details"),
                       {QStringLiteral("Item"), QStringLiteral("Value")},
                       {},

@@ -111,6 +111,10 @@ class MainWindow : public QMainWindow {
   bool WriteReportTo(const QString& path);
   void OpenRecentProfile(const QString& path);
 
+  // The axis titles and legend names of an exported chart: the curves'
+  // units, and the action that made the accumulated one.
+  ChartTitles ExportedChartTitles() const;
+
   // The name "Save accumulated profile as" suggests: the table's file and
   // the action that made the curve, "axial_4x5mm_header_CalMS_accumulated.txt".
   QString SuggestedAccumulatedName() const;

@@ -11,6 +11,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QImage>
+#include <QLegendMarker>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -20,13 +21,18 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QTransform>
 #include <QValueAxis>
+#include <QXmlStreamReader>
+#include <algorithm>
 #include <csignal>
+#include <map>
 #include <string>
 
 #include "accumulation/profile_csv.h"
 #include "app/about_dialog.h"
 #include "app/command_line.h"
+#include "app/export_chart.h"
 #include "app/utf8_text.h"
 #include "errors/error.h"
 #include "form_fixture.h"
@@ -163,6 +169,8 @@ class MainWindowTest : public QObject {
   void exportChart_data();
   void exportChart();
   void reportIsSearchablePdf();
+  void exportedChartHasTitlesAndLegend();
+  void zoomedSvgStaysInItsPlotArea();
   void commandLineFileLoads();
   void commandLineHelpAndVersion();
   void droppedFileLoads_data();
@@ -704,6 +712,45 @@ void MainWindowTest::exportChart() {
   }
 }
 
+// The points of the curves' lines in an SVG drawing, by stroke colour
+// ("#ff0000"): QSvgGenerator writes a pen's colour on the group around
+// what it draws, transforms included, and each line as a polyline.
+std::map<QString, std::vector<QPointF>> SvgCurvePoints(const QByteArray& svg) {
+  std::map<QString, std::vector<QPointF>> points;
+  QXmlStreamReader reader(svg);
+  std::vector<std::pair<QString, QTransform>> groups;  // stroke and transform of each open group
+  while (!reader.atEnd()) {
+    reader.readNext();
+    if (reader.isEndElement() && reader.name() == QStringLiteral("g")) groups.pop_back();
+    if (!reader.isStartElement()) continue;
+    const QXmlStreamAttributes attributes = reader.attributes();
+    if (reader.name() == QStringLiteral("g")) {
+      QString stroke = groups.empty() ? QString() : groups.back().first;
+      QTransform transform = groups.empty() ? QTransform() : groups.back().second;
+      if (attributes.hasAttribute(QStringLiteral("stroke"))) {
+        stroke = attributes.value(QStringLiteral("stroke")).toString();
+      }
+      const QString matrix = attributes.value(QStringLiteral("transform")).toString();
+      if (matrix.startsWith(QStringLiteral("matrix("))) {
+        const QStringList m = matrix.mid(7).chopped(1).split(QLatin1Char(','));
+        transform = QTransform(m[0].toDouble(), m[1].toDouble(), m[2].toDouble(), m[3].toDouble(),
+                               m[4].toDouble(), m[5].toDouble());
+      }
+      groups.emplace_back(stroke, transform);
+    } else if (reader.name() == QStringLiteral("polyline") && !groups.empty()) {
+      const QStringList pairs = attributes.value(QStringLiteral("points"))
+                                    .toString()
+                                    .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+      for (const QString& pair : pairs) {
+        const QStringList xy = pair.split(QLatin1Char(','));
+        points[groups.back().first].push_back(
+            groups.back().second.map(QPointF(xy[0].toDouble(), xy[1].toDouble())));
+      }
+    }
+  }
+  return points;
+}
+
 void MainWindowTest::reportIsSearchablePdf() {
   const QString example = ExamplePath(kAxial);
   Load(example);
@@ -739,8 +786,81 @@ void MainWindowTest::reportIsSearchablePdf() {
   }
   QVERIFY(text.contains(QStringLiteral("CTDI100")));
   QVERIFY(text.contains(QStringLiteral("mGy/s\u00b7mm")));
+  // The chart's axis titles and legend.
+  for (const char* chart_text :
+       {"Position (mm)", "Dose rate (mGy/s)", "Measured profile", "Accumulated profile (CalMS)"}) {
+    QVERIFY2(text.contains(QString::fromLatin1(chart_text)), chart_text);
+  }
   QVERIFY(!panel.Notes().isEmpty());
   for (const QString& note : panel.Notes()) QVERIFY2(text.contains(note), qPrintable(note));
+}
+
+// The exported chart names its axes with units and its curves in a legend,
+// as the drawing's own text; the chart on screen keeps its designed look.
+void MainWindowTest::exportedChartHasTitlesAndLegend() {
+  Load(ExamplePath(kAxial));
+  form().ButtonCalMS->click();
+  QVERIFY(fixture_->ShowAndActivate());
+  const QRectF plot_before = form().Chart1->chart()->plotArea();
+  const QString path = TempPath(QStringLiteral("chart.svg"));
+  fixture_->AnswerSaveDialogWith(path);
+  window().export_chart_action()->trigger();
+  QVERIFY(fixture_->shown_errors().empty());
+  const QString svg = QString::fromUtf8(ReadAll(path));
+  for (const QString& text :
+       {QStringLiteral("Position (mm)"), QStringLiteral("Dose rate (mGy/s)"),
+        QStringLiteral("Measured profile"), QStringLiteral("Accumulated profile (CalMS)")}) {
+    QVERIFY2(svg.contains(QStringLiteral(">") + text + QStringLiteral("<")), qPrintable(text));
+  }
+
+  const std::unique_ptr<QChart> exported =
+      quorvane::ExportedChart(*form().Chart1, window().ExportedChartTitles(), QSizeF(457, 297));
+  QStringList legend;
+  for (QLegendMarker* marker : exported->legend()->markers()) {
+    if (marker->isVisible()) {
+      legend.append(marker->label() + QLatin1Char(' ') + marker->brush().color().name());
+    }
+  }
+  QCOMPARE(legend, (QStringList{QStringLiteral("Measured profile #ff0000"),
+                                QStringLiteral("Accumulated profile (CalMS) #008000")}));
+  QVERIFY(exported->legend()->isVisible());
+
+  // The designed chart: no axis titles, no legend, the same plot area.
+  const QChart& shown = *form().Chart1->chart();
+  for (const QAbstractAxis* axis : shown.axes()) QCOMPARE(axis->titleText(), QString());
+  QVERIFY(!shown.legend()->isVisible());
+  QCOMPARE(shown.series().size(), 5);
+  QCOMPARE(shown.plotArea(), plot_before);
+}
+
+// A zoomed chart exported as SVG draws its curves inside the plot area only:
+// the drawing format itself would not cut them.
+void MainWindowTest::zoomedSvgStaysInItsPlotArea() {
+  Load(ExamplePath(kAxial));
+  form().ButtonCalMS->click();
+  QVERIFY(fixture_->ShowAndActivate());
+  // Around the tops of both curves, from -25 mm at 26 to 25 mm at 20, as a
+  // user zooming in to compare them.
+  Drag(form().Chart1->viewport(), Qt::LeftButton, PixelOf(form(), {-25, 26}, form().Series2),
+       PixelOf(form(), {25, 20}, form().Series2));
+  const QString path = TempPath(QStringLiteral("zoomed.svg"));
+  fixture_->AnswerSaveDialogWith(path);
+  window().export_chart_action()->trigger();
+  QVERIFY(fixture_->shown_errors().empty());
+
+  const std::unique_ptr<QChart> exported = quorvane::ExportedChart(
+      *form().Chart1, window().ExportedChartTitles(), form().Chart1->size());
+  // Half a pixel for the rounding of the drawing's numbers.
+  const QRectF plot = exported->plotArea().adjusted(-0.5, -0.5, 0.5, 0.5);
+  const std::map<QString, std::vector<QPointF>> curves = SvgCurvePoints(ReadAll(path));
+  for (const char* colour : {"#ff0000", "#008000"}) {
+    const std::vector<QPointF>& points = curves.at(QString::fromLatin1(colour));
+    const auto outside = std::count_if(points.begin(), points.end(),
+                                       [&plot](QPointF point) { return !plot.contains(point); });
+    qInfo("%s: %zu points drawn, %td outside the plot area", colour, points.size(), outside);
+    QVERIFY(points.size() > 20);
+    QCOMPARE(outside, std::ptrdiff_t{0});
+  }
 }
 
 void MainWindowTest::commandLineFileLoads() {
