@@ -34,12 +34,7 @@ QString SourceText(const ResultSource& source) {
 }
 
 QString FailureText(const ActionFailure& failure) {
-  QString text =
-      QStringLiteral("%1 failed: %2").arg(FailedAction(failure), ShownReason(failure.reason));
-  if (failure.set_slice_fields) {
-    text += QStringLiteral("; the slice width and number it set are used from the next draw on");
-  }
-  return text;
+  return QStringLiteral("%1 failed: %2").arg(FailedAction(failure), ShownReason(failure.reason));
 }
 
 QString ShownHeading(PanelColumn column, const ResultSource& source) {
@@ -51,8 +46,13 @@ QString ShownHeading(PanelColumn column, const ResultSource& source) {
 
 QString KeptHeading(PanelColumn column, const ResultSource& previous,
                     const ActionFailure& failure) {
-  return QStringLiteral("%1: from the previous %2 (%3)")
-      .arg(ColumnName(column), SourceText(previous), FailureText(failure));
+  QString heading = QStringLiteral("%1: from the previous %2 (%3)")
+                        .arg(ColumnName(column), SourceText(previous), FailureText(failure));
+  if (failure.set_slice_fields) {
+    heading += QStringLiteral(
+        " The slice width and number a failed Load set are used from the next draw on.");
+  }
+  return heading;
 }
 
 QString NotCopiedHeading(const ResultSource& source, const ActionFailure& failure) {
@@ -68,11 +68,16 @@ QString EmptyHeading(PanelColumn column, const std::optional<ActionFailure>& fai
     return QStringLiteral("%1: %2 (%3)")
         .arg(ColumnName(column), NothingYet(column), FailureText(*failure));
   }
-  if (column == PanelColumn::kAccumulated) {
-    return QStringLiteral("%1: none (%2 failed after emptying its curve: %3)")
-        .arg(ColumnName(column), FailedAction(*failure), ShownReason(failure->reason));
+  const bool measured = column == PanelColumn::kMeasured;
+  QString heading =
+      measured ? QStringLiteral("%1: none (%2)").arg(ColumnName(column), FailureText(*failure))
+               : QStringLiteral("%1: none (%2 failed after emptying its curve: %3)")
+                     .arg(ColumnName(column), FailedAction(*failure), ShownReason(failure->reason));
+  if (failure->curve_partly_drawn) {
+    heading += measured ? QStringLiteral(" The red curve shows the rows read before the error.")
+                        : QStringLiteral(" The green curve shows the part drawn before the error.");
   }
-  return QStringLiteral("%1: none (%2)").arg(ColumnName(column), FailureText(*failure));
+  return heading;
 }
 
 }  // namespace quorvane

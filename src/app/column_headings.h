@@ -5,8 +5,11 @@
 //
 //   Measured: axial.txt                                    after a Load or draw
 //   Measured: none (the last draw failed: REASON)          draw emptied Series1
+//   ... The red curve shows the rows read before the error.  and drew a part
 //   Measured: from the previous Load of axial.txt (the last Load of b.txt
 //     failed: REASON)                                      Series1 untouched
+//   ... (the last Load of b.txt failed: REASON) The slice width and number a
+//     failed Load set are used from the next draw on.      its header line read
 //   Accumulated: CalMS on axial.txt
 //   Accumulated: from the previous CalMS on axial.txt (the last CalHS
 //     failed: REASON)                                      Series2 untouched
@@ -37,8 +40,12 @@ struct ActionFailure {
   QString action;
   QString file;    // a Load's file name; empty for the other actions
   QString reason;  // the error box text
-  // A Load that failed after its header line set the slice fields.
+  // The slice fields hold what a failed Load's header line set, which the
+  // column does not use before the next draw.
   bool set_slice_fields = false;
+  // The action emptied the column's curve and drew part of it again before
+  // it failed (the rows before a bad cell).
+  bool curve_partly_drawn = false;
 };
 
 // "Load of axial.txt", "draw on axial.txt", "CalMS on axial.txt".
@@ -51,7 +58,8 @@ QString FailureText(const ActionFailure& failure);
 QString ShownHeading(PanelColumn column, const ResultSource& source);
 
 // The last action failed before it emptied the column's curve: the column
-// keeps the numbers of `previous`, which the chart still shows.
+// keeps the numbers of `previous`, which the chart still shows. Says so
+// where the slice fields a failed Load set are not used.
 QString KeptHeading(PanelColumn column, const ResultSource& previous, const ActionFailure& failure);
 
 // The accumulation drew its curve and built its text, then the clipboard

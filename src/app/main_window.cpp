@@ -147,8 +147,9 @@ void MainWindow::LoadEnded(const LoadOutcome& outcome) {
     ShowMeasuredProfile(*outcome.draw->profile, {QStringLiteral("Load"), file});
     return;
   }
-  ActionFailure failure{QStringLiteral("Load"), file, *outcome.error, false};
+  ActionFailure failure{QStringLiteral("Load"), file, *outcome.error};
   if (outcome.draw.has_value()) {
+    failure.curve_partly_drawn = form_->Series1->count() > 0;
     measured_profile_.reset();
     measured_source_.reset();
     measured_heading_ = EmptyHeading(PanelColumn::kMeasured, failure, true);
@@ -177,9 +178,9 @@ void MainWindow::DrawEnded(const DrawOutcome& outcome) {
   // draw empties Series1 before it reads a cell.
   measured_profile_.reset();
   measured_source_.reset();
-  measured_heading_ =
-      EmptyHeading(PanelColumn::kMeasured,
-                   ActionFailure{QStringLiteral("draw"), QString(), *outcome.error}, true);
+  ActionFailure failure{QStringLiteral("draw"), QString(), *outcome.error};
+  failure.curve_partly_drawn = form_->Series1->count() > 0;
+  measured_heading_ = EmptyHeading(PanelColumn::kMeasured, failure, true);
   panel_->ClearMeasured(measured_heading_);
 }
 
@@ -193,7 +194,8 @@ void MainWindow::ShowMeasuredProfile(const MeasuredProfile& profile, const Resul
 
 void MainWindow::AccumulationEnded(const AccumulationOutcome& outcome) {
   const ResultSource source{outcome.action, TableProfileName()};
-  const ActionFailure failure{outcome.action, QString(), outcome.error.value_or(QString()), false};
+  ActionFailure failure{outcome.action, QString(), outcome.error.value_or(QString())};
+  failure.curve_partly_drawn = outcome.curve_replaced && form_->Series2->count() > 0;
   if (outcome.record.has_value()) {
     accumulated_source_ = source;
     panel_->ShowAccumulated(outcome.error.has_value()

@@ -235,8 +235,14 @@ void ReadoutsPanelTest::columnsDescribeTheChart_data() {
              "Accumulated: CalHS on %1 (its curve is drawn, but copying it to the "
              "clipboard failed: クリップボードを開くことができません.)")
              .arg(kAxial);
-  QTest::newRow("draw fails")
+  QTest::newRow("draw fails at row 4")
       << "draw refused"
+      << QStringLiteral(
+             "Measured: none (the last draw failed: 'abc' は浮動小数点数ではありません.) The red "
+             "curve shows the rows read before the error.")
+      << calms;
+  QTest::newRow("draw fails at row 1")
+      << "draw refused at once"
       << QStringLiteral(
              "Measured: none (the last draw failed: 'abc' は浮動小数点数ではありません.)")
       << calms;
@@ -244,7 +250,8 @@ void ReadoutsPanelTest::columnsDescribeTheChart_data() {
       << "Load bad.txt"
       << QStringLiteral(
              "Measured: none (the last Load of bad.txt failed: 'x' "
-             "は浮動小数点数ではありません.)")
+             "は浮動小数点数ではありません.) The red curve shows the rows read before the "
+             "error.")
       << calms;
   QTest::newRow("Load fails before its draw")
       << "Load a missing file"
@@ -290,9 +297,11 @@ void ReadoutsPanelTest::columnsDescribeTheChart() {
     QCOMPARE(QGuiApplication::clipboard()->text(), calms_text);
     QCOMPARE(form().EditMax->text(), quorvane::DecodeUtf8(memory.FieldText(Field::kEditMax)));
     QCOMPARE(form().results_action(), QStringLiteral("CalHS"));
-  } else if (step == QStringLiteral("draw refused")) {
-    form().SetCellText(quorvane::kPositionColumn, 4, "abc");
+  } else if (step.startsWith(QStringLiteral("draw refused"))) {
+    const std::int32_t row = step.endsWith(QStringLiteral("at once")) ? 1 : 4;
+    form().SetCellText(quorvane::kPositionColumn, row, "abc");
     form().ButtonDraw->click();
+    QCOMPARE(form().Series1->count(), row - 1);
     measured_kept = false;
   } else if (step == QStringLiteral("Load bad.txt")) {
     QFile bad(folder.filePath(QStringLiteral("bad.txt")));
@@ -373,8 +382,8 @@ void ReadoutsPanelTest::failedLoadKeepsItsSliceFieldsOut() {
   QCOMPARE(form().EditSN->text(), QStringLiteral("8"));
   QCOMPARE(panel().measured_heading(),
            QStringLiteral("Measured: from the previous Load of %1 (the last Load of refused.txt "
-                          "failed: データ行が上限の 1025 行を超えています.; the slice width and "
-                          "number it set are used from the next draw on)")
+                          "failed: データ行が上限の 1025 行を超えています.) The slice width and "
+                          "number a failed Load set are used from the next draw on.")
                .arg(kAxial));
   ExpectColumn(panel(), ReadoutsPanel::kMeasuredColumn, before);
   QCOMPARE(panel().CellText("nominal_beam_width", ReadoutsPanel::kMeasuredColumn),
