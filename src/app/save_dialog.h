@@ -20,7 +20,7 @@ struct SaveRequest {
   QString caption;
   QStringList filters;  // "Profiles (*.txt *.tsv *.csv *.dat)", ...
   QString default_suffix;
-  QString start_name;
+  QString start_name;  // a path to suggest, or the folder to start in
 };
 
 // The filters of every dialog for a profile file.
