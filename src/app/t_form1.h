@@ -30,6 +30,18 @@
 
 namespace quorvane {
 
+// What the action that TForm1 runs did through its workspace, as it goes.
+struct ActionTrace {
+  QString name;
+  bool cells_written = false;
+  bool series1_emptied = false;
+  bool series2_emptied = false;
+  bool results_written = false;
+  std::optional<bool> header_line;
+  // The clipboard's error, raised once the action's last step is done.
+  std::optional<Error> clipboard_error;
+};
+
 class TForm1 : public QWidget, public Workspace {
   Q_OBJECT
 
@@ -167,17 +179,6 @@ class TForm1 : public QWidget, public Workspace {
   void PushCurvesToChart();
   void SetTableEdited(bool edited);
 
-  // What the running action did through the workspace.
-  struct ActionTrace {
-    QString name;
-    bool cells_written = false;
-    bool series1_emptied = false;
-    bool series2_emptied = false;
-    bool results_written = false;
-    std::optional<bool> header_line;
-    // The clipboard's error, raised once the action's last step is done.
-    std::optional<Error> clipboard_error;
-  };
   class LoadListener;
 
   // The locale's, taken when the window opens and on every change of it.
