@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QValueAxis>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "app/axis_scaling.h"
@@ -53,25 +54,30 @@ QValueAxis* CopyAxis(const QValueAxis& shown, const QString& title, QChart& char
 }
 
 // The curve's parts inside the axes' ranges, each a series of its own in
-// the curve's pen; the legend names the curve once.
-void AddClippedCurve(const QLineSeries& shown, const QString& name, const ClipBox& box,
-                     QChart& chart, QValueAxis* x, QValueAxis* y) {
+// the curve's pen, still empty; the legend names the curve once.
+std::vector<std::pair<QLineSeries*, QList<QPointF>>> AddClippedCurve(const QLineSeries& shown,
+                                                                     const QString& name,
+                                                                     const ClipBox& box,
+                                                                     QChart& chart, QValueAxis* x,
+                                                                     QValueAxis* y) {
   const QList<QPointF> points = shown.points();
   std::vector<std::vector<QPointF>> pieces =
       ClipPolyline(std::span(points.constData(), static_cast<std::size_t>(points.size())), box);
   // A curve zoomed out of view keeps its entry in the legend.
   if (pieces.empty()) pieces.emplace_back();
+  std::vector<std::pair<QLineSeries*, QList<QPointF>>> series_and_points;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     auto* series = new QLineSeries(&chart);
     series->setName(name);
     series->setPen(shown.pen());
     series->setPointsVisible(false);
-    series->replace(QList<QPointF>(pieces[i].begin(), pieces[i].end()));
     chart.addSeries(series);
     series->attachAxis(x);
     series->attachAxis(y);
     if (i > 0) chart.legend()->markers(series).first()->setVisible(false);
+    series_and_points.emplace_back(series, QList<QPointF>(pieces[i].begin(), pieces[i].end()));
   }
+  return series_and_points;
 }
 
 }  // namespace
@@ -88,10 +94,12 @@ std::unique_ptr<QChart> ExportedChart(QChartView& view, const ChartTitles& title
   const ClipBox box{shown_x->min(), shown_x->max(), shown_y->min(), shown_y->max()};
   const QList<QAbstractSeries*> curves = shown.series();
   const QString names[] = {titles.measured, titles.accumulated};
+  std::vector<std::pair<QLineSeries*, QList<QPointF>>> series_and_points;
   for (int i = 0; i < 2 && i < curves.size(); ++i) {
     const auto* curve = qobject_cast<const QLineSeries*>(curves[i]);
-    if (curve != nullptr && curve->count() > 0) {
-      AddClippedCurve(*curve, names[i], box, *chart, x, y);
+    if (curve == nullptr || curve->count() == 0) continue;
+    for (auto& piece : AddClippedCurve(*curve, names[i], box, *chart, x, y)) {
+      series_and_points.push_back(std::move(piece));
     }
   }
   QLegend& legend = *chart->legend();
@@ -102,6 +110,9 @@ std::unique_ptr<QChart> ExportedChart(QChartView& view, const ChartTitles& title
 
   chart->resize(size);
   chart->layout()->activate();
+  // The points last, once the layout is done: a line series works out its
+  // whole outline again on every change of its geometry.
+  for (auto& [series, points] : series_and_points) series->replace(points);
   return chart;
 }
 
