@@ -3,10 +3,13 @@
 // "Load" of the benchmarks' 1025-line profile file (with its "draw"), and
 // the worst-case "CalHS" (1025 points, T = 48 976, 50 001 accumulated
 // samples) after it. Each is clicked several times; the first click is
-// reported alone, the others as median and fastest. Printed figures only.
+// reported alone, the others as median and fastest. Then the chart of that
+// worst case exported as PNG, SVG and PDF (File > Export chart...), each
+// several times: median and slowest. Printed figures only.
 //
 // Usage: quorvane_window_bench [clicks]   (default 20)
 #include <QApplication>
+#include <QBuffer>
 #include <QPixmap>
 #include <algorithm>
 #include <chrono>
@@ -21,6 +24,7 @@
 #include <unistd.h>
 
 #include "accumulation/scan_actions.h"
+#include "app/chart_export.h"
 #include "app/t_form1.h"
 #include "bench_inputs.h"
 #include "profile_io/load_profile_file.h"
@@ -95,6 +99,27 @@ void Report(const char* name, const std::vector<ClickTimes>& clicks) {
       *std::min_element(total.begin(), total.end()));
 }
 
+// The chart as File > Export chart... writes it, into memory.
+void ReportExports(TForm1& form, int times) {
+  const std::pair<const char*, ChartFileType> types[] = {
+      {"PNG", ChartFileType::kPng}, {"SVG", ChartFileType::kSvg}, {"PDF", ChartFileType::kPdf}};
+  for (const auto& [name, type] : types) {
+    std::vector<double> ms;
+    qint64 bytes = 0;
+    for (int i = 0; i < times; ++i) {
+      QBuffer buffer;
+      buffer.open(QIODevice::WriteOnly);
+      const double start = WallSeconds();
+      if (!WriteChart(*form.Chart1, type, buffer)) Fail(std::string("no ") + name + " written");
+      ms.push_back((WallSeconds() - start) * 1e3);
+      bytes = buffer.size();
+    }
+    std::printf(
+        "Export of the worst-case chart as %s (%lld bytes): median %.2f ms, slowest %.2f ms\n",
+        name, static_cast<long long>(bytes), Median(ms), *std::max_element(ms.begin(), ms.end()));
+  }
+}
+
 // The profile file for the life of the benchmark.
 class TemporaryProfileFile {
  public:
@@ -156,6 +181,7 @@ int Run(int clicks) {
               qPrintable(QGuiApplication::platformName()), clicks);
   Report("Load of a 1025-line file (with its draw), click to chart image", loads);
   Report("CalHS worst case (T = 48 976, 50 001 samples), click to chart image", helical);
+  ReportExports(form, std::max(3, clicks / 4));
   return 0;
 }
 

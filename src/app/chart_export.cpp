@@ -1,6 +1,7 @@
 #include "app/chart_export.h"
 
 #include <QFileInfo>
+#include <QGraphicsScene>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -15,19 +16,19 @@ constexpr int kPngScale = 2;
 // Screen pixels to PDF points, at the 96 pixels per inch of a desktop.
 constexpr int kScreenDotsPerInch = 96;
 
-bool WritePng(QChartView& view, QIODevice& device) {
+bool WritePng(QChartView& view, QIODevice& device, const ChartTitles& titles) {
   QImage image(view.size() * kPngScale, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(kPngScale);
   image.fill(view.backgroundBrush().color());
   {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    PaintChart(view, painter, QRectF(QPointF(0, 0), view.size()));
+    PaintChart(view, painter, QRectF(QPointF(0, 0), view.size()), titles);
   }
   return image.save(&device, "PNG");
 }
 
-bool WriteSvg(QChartView& view, QIODevice& device) {
+bool WriteSvg(QChartView& view, QIODevice& device, const ChartTitles& titles) {
   QSvgGenerator svg;
   svg.setOutputDevice(&device);
   svg.setSize(view.size());
@@ -35,11 +36,11 @@ bool WriteSvg(QChartView& view, QIODevice& device) {
   svg.setTitle(QStringLiteral("Quorvane chart"));
   QPainter painter;
   if (!painter.begin(&svg)) return false;
-  PaintChart(view, painter, QRectF(QPointF(0, 0), view.size()));
+  PaintChart(view, painter, QRectF(QPointF(0, 0), view.size()), titles);
   return painter.end();
 }
 
-bool WritePdf(QChartView& view, QIODevice& device) {
+bool WritePdf(QChartView& view, QIODevice& device, const ChartTitles& titles) {
   QPdfWriter pdf(&device);
   pdf.setTitle(QStringLiteral("Quorvane chart"));
   pdf.setCreator(QStringLiteral("Quorvane"));
@@ -49,7 +50,7 @@ bool WritePdf(QChartView& view, QIODevice& device) {
                                 QMarginsF(), QPageLayout::Point));
   QPainter painter;
   if (!painter.begin(&pdf)) return false;
-  PaintChart(view, painter, QRectF(QPointF(0, 0), view.size()));
+  PaintChart(view, painter, QRectF(QPointF(0, 0), view.size()), titles);
   return painter.end();
 }
 
@@ -68,22 +69,26 @@ QStringList ChartFileFilters() {
           QStringLiteral("PDF document (*.pdf)")};
 }
 
-bool WriteChart(QChartView& view, ChartFileType type, QIODevice& device) {
+bool WriteChart(QChartView& view, ChartFileType type, QIODevice& device,
+                const ChartTitles& titles) {
   switch (type) {
     case ChartFileType::kPng:
-      return WritePng(view, device);
+      return WritePng(view, device, titles);
     case ChartFileType::kSvg:
-      return WriteSvg(view, device);
+      return WriteSvg(view, device, titles);
     case ChartFileType::kPdf:
-      return WritePdf(view, device);
+      return WritePdf(view, device, titles);
   }
   return false;
 }
 
-void PaintChart(QChartView& view, QPainter& painter, const QRectF& target) {
-  QGraphicsScene& scene = *view.scene();
-  scene.render(&painter, target, view.mapToScene(view.viewport()->rect()).boundingRect(),
-               Qt::KeepAspectRatio);
+void PaintChart(QChartView& view, QPainter& painter, const QRectF& target,
+                const ChartTitles& titles) {
+  const QRectF area(QPointF(0, 0), view.size());
+  QGraphicsScene scene(area);
+  // The scene owns the chart from here.
+  scene.addItem(ExportedChart(view, titles, area.size()).release());
+  scene.render(&painter, target, area, Qt::KeepAspectRatio);
 }
 
 }  // namespace quorvane

@@ -1,5 +1,6 @@
-// File > Export chart...: the chart as it is on screen (zoom included), in
-// the file type of the name's extension, case ignored:
+// File > Export chart...: the chart as it is on screen (zoom included), with
+// axis titles and a legend (ExportedChart), in the file type of the name's
+// extension, case ignored:
 //   .png  a picture at twice the on-screen resolution;
 //   .svg  a vector drawing (Qt SVG);
 //   .pdf  a vector PDF page the size of the chart.
@@ -9,6 +10,8 @@
 #include <QIODevice>
 #include <QString>
 #include <optional>
+
+#include "app/export_chart.h"
 
 namespace quorvane {
 
@@ -22,10 +25,12 @@ QStringList ChartFileFilters();
 
 // Draws the chart into the device; false when the picture could not be
 // written.
-bool WriteChart(QChartView& view, ChartFileType type, QIODevice& device);
+bool WriteChart(QChartView& view, ChartFileType type, QIODevice& device,
+                const ChartTitles& titles = {});
 
-// Draws the chart's scene into `target` of a painter: vector where the
-// painter's device is.
-void PaintChart(QChartView& view, QPainter& painter, const QRectF& target);
+// Draws the exported chart, laid out at the view's size, into `target` of a
+// painter: vector where the painter's device is.
+void PaintChart(QChartView& view, QPainter& painter, const QRectF& target,
+                const ChartTitles& titles = {});
 
 }  // namespace quorvane

@@ -1,11 +1,11 @@
 #include "app/main_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMimeData>
@@ -61,34 +61,50 @@ MainWindow::MainWindow(std::unique_ptr<QSettings> settings, QWidget* parent)
     : QMainWindow(parent),
       settings_(settings ? std::move(settings) : std::make_unique<QSettings>()),
       recent_(*settings_),
+      start_folder_(*settings_),
       about_presenter_(ShowAboutDialog) {
   setWindowTitle(QStringLiteral("Form1"));
-  auto* central = new QWidget(this);
-  form_ = new TForm1(central);
-  form_->setFixedSize(TForm1::kClientWidth, TForm1::kClientHeight);
-  auto* layout = new QHBoxLayout(central);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(form_, 0, Qt::AlignLeft | Qt::AlignTop);
-  panel_ = new ReadoutsPanel(central);
-  panel_->SetNumberFormat(form_->number_format());
-  panel_->setFixedHeight(TForm1::kClientHeight);
-  layout->addWidget(panel_, 0, Qt::AlignLeft | Qt::AlignTop);
-  layout->addStretch(1);
-  setCentralWidget(central);
+  CreatePanes();
   CreateMenus();
   setAcceptDrops(true);
   qApp->installEventFilter(this);
-
-  connect(form_, &TForm1::profileLoaded, this, [this](const QString& path) {
-    recent_.Add(path);
-    RebuildRecentMenu();
-  });
-  connect(form_, &TForm1::accumulatedProfileOutput, save_accumulated_action_,
-          [this] { save_accumulated_action_->setEnabled(true); });
-  ConnectReadouts();
-  resize(sizeHint());
+  form_->OpenDialog1->set_start_folder(start_folder_.Path());
+  ConnectOutcomes();
+  resize(TForm1::kClientWidth + splitter_->handleWidth() + ReadoutsPanel::kWidth,
+         menuBar()->sizeHint().height() + TForm1::kClientHeight);
   MoveToDesignedPlace();
+}
+
+// Form1 in a pane of its own size that scrolls when the window is
+// narrower, the panel beyond the splitter taking all the width the window
+// gains.
+void MainWindow::CreatePanes() {
+  splitter_ = new QSplitter(Qt::Horizontal, this);
+  splitter_->setObjectName(QStringLiteral("FormAndPanel"));
+  splitter_->setChildrenCollapsible(false);
+  form_pane_ = new QScrollArea(splitter_);
+  form_pane_->setObjectName(QStringLiteral("FormPane"));
+  form_pane_->setFrameShape(QFrame::NoFrame);
+  form_pane_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  form_pane_->setMinimumWidth(kLeastFormPaneWidth);
+  // The designed Tab cycle of Form1 passes the pane by.
+  form_pane_->setFocusPolicy(Qt::NoFocus);
+  // Created inside the window, so that the focus it gives the table at
+  // start is the window's.
+  form_ = new TForm1(form_pane_);
+  form_->setFixedSize(TForm1::kClientWidth, TForm1::kClientHeight);
+  form_pane_->setWidget(form_);
+  panel_ = new ReadoutsPanel(splitter_);
+  panel_->SetNumberFormat(form_->number_format());
+  splitter_->addWidget(form_pane_);
+  splitter_->addWidget(panel_);
+  splitter_->setStretchFactor(0, 0);
+  splitter_->setStretchFactor(1, 1);
+  splitter_->setSizes({TForm1::kClientWidth, ReadoutsPanel::kWidth});
+  setCentralWidget(splitter_);
+  carried_over_ = new CarriedOverFields(*form_->EditSW, *form_->EditSN, this);
+  connect(carried_over_, &CarriedOverFields::changed, this,
+          [this] { panel_->SetSliceFieldsNote(carried_over_->Note()); });
 }
 
 // Where Form1 was designed to open, moved in as far as needed for the wider
@@ -105,41 +121,150 @@ void MainWindow::MoveToDesignedPlace() {
 
 MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 
-void MainWindow::ConnectReadouts() {
-  connect(form_, &TForm1::profileDrawn, this, [this](const MeasuredProfile& profile) {
-    measured_profile_ = profile;
-    measured_name_ = ProfileName();
-    UpdateMeasuredReadouts();
-  });
-  connect(form_, &TForm1::drawFailed, this, [this](const QString& reason) {
-    measured_profile_.reset();
-    panel_->ClearMeasured(reason);
-  });
+void MainWindow::ConnectOutcomes() {
+  measured_heading_ = panel_->measured_heading();
+  connect(form_, &TForm1::loadEnded, this, &MainWindow::LoadEnded);
+  connect(form_, &TForm1::drawEnded, this, &MainWindow::DrawEnded);
+  connect(form_, &TForm1::accumulationEnded, this, &MainWindow::AccumulationEnded);
   for (QLineEdit* field :
        {static_cast<QLineEdit*>(form_->EditSW), static_cast<QLineEdit*>(form_->EditSN),
         static_cast<QLineEdit*>(form_->EditBP)}) {
     connect(field, &QLineEdit::textChanged, this, &MainWindow::UpdateMeasuredReadouts);
   }
-  connect(form_, &TForm1::accumulationDone, this,
-          [this](const AccumulationRecord& record, const QString& typed_pitch) {
-            panel_->ShowAccumulated(DecodeUtf8(record.action), ProfileName(),
-                                    AccumulatedReadouts(record), typed_pitch);
-          });
-  connect(form_, &TForm1::accumulationFailed, panel_, &ReadoutsPanel::ClearAccumulated);
+  connect(form_, &TForm1::accumulatedOutputChanged, this,
+          [this] { save_accumulated_action_->setEnabled(form_->has_accumulated_output()); });
 }
 
+void MainWindow::LoadEnded(const LoadOutcome& outcome) {
+  if (outcome.path.isEmpty()) return;  // the dialog was cancelled: nothing changed
+  const QString file = QFileInfo(outcome.path).fileName();
+  if (QFileInfo(outcome.path).isFile()) StartDialogsIn(outcome.path);
+  if (outcome.header_line == true) carried_over_->Clear();
+  if (outcome.header_line == false && outcome.table_written) carried_over_->Mark(file);
+  if (!outcome.error.has_value()) {
+    recent_.Add(outcome.path);
+    RebuildRecentMenu();
+    ShowMeasuredProfile(*outcome.draw->profile, {QStringLiteral("Load"), file});
+    return;
+  }
+  ActionFailure failure{QStringLiteral("Load"), file, *outcome.error};
+  if (outcome.draw.has_value()) {
+    failure.curve_partly_drawn = form_->Series1->count() > 0;
+    measured_profile_.reset();
+    measured_source_.reset();
+    measured_heading_ = EmptyHeading(PanelColumn::kMeasured, failure, true);
+    panel_->ClearMeasured(measured_heading_);
+    return;
+  }
+  // Series1 still shows the profile before: so does the column, but not
+  // with the slice fields of a file that failed to load.
+  if (outcome.header_line == true) measured_follows_fields_ = false;
+  KeepMeasuredAfter(failure);
+}
+
+void MainWindow::KeepMeasuredAfter(ActionFailure failure) {
+  failure.set_slice_fields = !measured_follows_fields_;
+  measured_heading_ = measured_source_.has_value()
+                          ? KeptHeading(PanelColumn::kMeasured, *measured_source_, failure)
+                          : EmptyHeading(PanelColumn::kMeasured, failure, false);
+  panel_->SetMeasuredHeading(measured_heading_);
+}
+
+void MainWindow::DrawEnded(const DrawOutcome& outcome) {
+  if (outcome.profile.has_value()) {
+    ShowMeasuredProfile(*outcome.profile, {QStringLiteral("draw"), TableProfileName()});
+    return;
+  }
+  // draw empties Series1 before it reads a cell.
+  measured_profile_.reset();
+  measured_source_.reset();
+  ActionFailure failure{QStringLiteral("draw"), QString(), *outcome.error};
+  failure.curve_partly_drawn = form_->Series1->count() > 0;
+  measured_heading_ = EmptyHeading(PanelColumn::kMeasured, failure, true);
+  panel_->ClearMeasured(measured_heading_);
+}
+
+void MainWindow::ShowMeasuredProfile(const MeasuredProfile& profile, const ResultSource& source) {
+  measured_profile_ = profile;
+  measured_source_ = source;
+  measured_follows_fields_ = true;
+  measured_heading_ = ShownHeading(PanelColumn::kMeasured, source);
+  UpdateMeasuredReadouts();
+}
+
+void MainWindow::AccumulationEnded(const AccumulationOutcome& outcome) {
+  const ResultSource source{outcome.action, TableProfileName()};
+  ActionFailure failure{outcome.action, QString(), outcome.error.value_or(QString())};
+  failure.curve_partly_drawn = outcome.curve_replaced && form_->Series2->count() > 0;
+  if (outcome.record.has_value()) {
+    accumulated_source_ = source;
+    panel_->ShowAccumulated(outcome.error.has_value()
+                                ? NotCopiedHeading(source, failure)
+                                : ShownHeading(PanelColumn::kAccumulated, source),
+                            AccumulatedReadouts(*outcome.record), outcome.typed_pitch);
+  } else if (outcome.curve_replaced) {
+    accumulated_source_.reset();
+    panel_->ClearAccumulated(EmptyHeading(PanelColumn::kAccumulated, failure, true));
+  } else if (accumulated_source_.has_value()) {
+    panel_->SetAccumulatedHeading(
+        KeptHeading(PanelColumn::kAccumulated, *accumulated_source_, failure));
+  } else {
+    panel_->SetAccumulatedHeading(EmptyHeading(PanelColumn::kAccumulated, failure, false));
+  }
+}
+
+// Not while an action runs: a Load writes the slice fields before its draw
+// has measured the new profile, and may fail between the two.
 void MainWindow::UpdateMeasuredReadouts() {
-  if (!measured_profile_.has_value()) return;
-  panel_->ShowMeasured(measured_name_,
+  if (!measured_profile_.has_value() || !measured_follows_fields_ || form_->action_running()) {
+    return;
+  }
+  panel_->ShowMeasured(measured_heading_,
                        MeasuredReadouts(*measured_profile_, form_->FieldText(Field::kEditSW),
                                         form_->FieldText(Field::kEditSN),
                                         form_->FieldText(Field::kEditBP), form_->number_format()),
                        *measured_profile_);
 }
 
-QString MainWindow::ProfileName() const {
-  const QString name = QFileInfo(DecodeUtf8(form_->FieldText(Field::kEdit1))).fileName();
-  return name.isEmpty() ? QStringLiteral("the table") : name;
+QString MainWindow::TableProfileName() const {
+  const QString file = QFileInfo(form_->table_file()).fileName();
+  const QString name = file.isEmpty() ? QStringLiteral("the table") : file;
+  return form_->table_edited() ? name + QStringLiteral(" (edited)") : name;
+}
+
+void MainWindow::StartDialogsIn(const QString& file_path) {
+  start_folder_.RememberFolderOf(file_path);
+  form_->OpenDialog1->set_start_folder(start_folder_.Path());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!form_->table_edited()) {
+    event->accept();
+    return;
+  }
+  const QString name = QFileInfo(form_->table_file()).fileName();
+  const QString question =
+      name.isEmpty() ? QStringLiteral(
+                           "The profile table has edits that are not saved. Save them before "
+                           "closing?")
+                     : QStringLiteral(
+                           "The profile table (from %1) has edits that are not saved. Save "
+                           "them before closing?")
+                           .arg(name);
+  switch (close_question_.Ask(question)) {
+    case CloseAnswer::kDiscard:
+      event->accept();
+      return;
+    case CloseAnswer::kSave:
+      if (SaveProfileTable()) {
+        event->accept();
+        return;
+      }
+      break;
+    case CloseAnswer::kCancel:
+      break;
+  }
+  event->ignore();
 }
 
 // A new locale brings a new decimal separator: Form1 takes it as the event
@@ -169,9 +294,9 @@ void MainWindow::CreateMenus() {
   recent_menu_ = file->addMenu(QStringLiteral("&Recent profiles"));
   RebuildRecentMenu();
   file->addSeparator();
-  save_table_action_ =
-      AddCommand(file, QStringLiteral("&Save profile table as..."),
-                 QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::SaveProfileTable);
+  save_table_action_ = file->addAction(QStringLiteral("&Save profile table as..."));
+  save_table_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  connect(save_table_action_, &QAction::triggered, this, [this] { SaveProfileTable(); });
   save_accumulated_action_ = AddCommand(file, QStringLiteral("Save &accumulated profile as..."),
                                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                                         &MainWindow::SaveAccumulatedProfile);
@@ -184,6 +309,11 @@ void MainWindow::CreateMenus() {
   quit_action_ = file->addAction(QStringLiteral("&Quit"));
   quit_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   connect(quit_action_, &QAction::triggered, this, &QWidget::close);
+
+  QMenu* profile = menuBar()->addMenu(QStringLiteral("&Profile"));
+  draw_action_ = profile->addAction(QStringLiteral("&Draw (measure the table)"));
+  draw_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  connect(draw_action_, &QAction::triggered, form_, &TForm1::ButtonDrawClick);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   about_action_ = help->addAction(QStringLiteral("&About Quorvane"));
@@ -220,88 +350,104 @@ void MainWindow::OpenRecentProfile(const QString& path) {
   form_->LoadFile(path);
 }
 
-void MainWindow::RunCommand(const std::function<void()>& command) {
+bool MainWindow::RunCommand(const std::function<void()>& command) {
   try {
     command();
+    return true;
   } catch (const Error& e) {
     form_->error_box().Show(e.message());
   } catch (const std::exception& e) {
     form_->error_box().Show(e.what());
   }
+  return false;
 }
 
 std::optional<QString> MainWindow::AskSaveName(const QString& caption, const QStringList& filters,
                                                const QString& default_suffix,
                                                const QString& suggested_name) {
-  const QString profile = DecodeUtf8(form_->FieldText(Field::kEdit1));
-  QString start;
-  if (!suggested_name.isEmpty()) {
-    start = profile.isEmpty() ? suggested_name : QFileInfo(profile).dir().filePath(suggested_name);
-  }
+  const QDir folder(start_folder_.Path());
+  const QString start = suggested_name.isEmpty() ? folder.path() : folder.filePath(suggested_name);
   return save_dialog_.Execute({caption, filters, default_suffix, start});
 }
 
 namespace {
 
-// "profile" for "/data/profile.txt", or `fallback` without a profile.
-QString ProfileBaseName(const TForm1& form, const QString& fallback) {
-  const QString base = QFileInfo(DecodeUtf8(form.FieldText(Field::kEdit1))).completeBaseName();
+// "profile" for "/data/profile.txt", or `fallback` without a file.
+QString BaseName(const QString& path, const QString& fallback) {
+  const QString base = QFileInfo(path).completeBaseName();
   return base.isEmpty() ? fallback : base;
 }
 
 }  // namespace
 
-void MainWindow::SaveProfileTable() {
-  const QString profile = DecodeUtf8(form_->FieldText(Field::kEdit1));
+bool MainWindow::SaveProfileTable() {
   const std::optional<QString> path =
       AskSaveName(QStringLiteral("Save profile table as"), ProfileFileFilters(),
-                  QStringLiteral("txt"), QFileInfo(profile).fileName());
-  if (path.has_value()) SaveProfileTableTo(*path);
+                  QStringLiteral("txt"), QFileInfo(form_->table_file()).fileName());
+  return path.has_value() && SaveProfileTableTo(*path);
 }
 
-void MainWindow::SaveProfileTableTo(const QString& path) {
-  RunCommand([this, &path] {
+bool MainWindow::SaveProfileTableTo(const QString& path) {
+  return RunCommand([this, &path] {
     SaveBytesAtomically(path, ProfileTableFileText(*form_));
+    form_->MarkTableSaved(path);
+    StartDialogsIn(path);
     recent_.Add(path);
     RebuildRecentMenu();
   });
 }
 
+ChartTitles MainWindow::ExportedChartTitles() const {
+  ChartTitles titles;
+  if (!form_->accumulated_action().isEmpty()) {
+    titles.accumulated += QStringLiteral(" (%1)").arg(form_->accumulated_action());
+  }
+  return titles;
+}
+
+QString MainWindow::SuggestedAccumulatedName() const {
+  return QStringLiteral("%1_%2_accumulated.txt")
+      .arg(BaseName(form_->accumulated_table_file(), QStringLiteral("profile")),
+           form_->accumulated_action());
+}
+
 void MainWindow::SaveAccumulatedProfile() {
-  const std::optional<QString> path = AskSaveName(
-      QStringLiteral("Save accumulated profile as"), ProfileFileFilters(), QStringLiteral("txt"),
-      ProfileBaseName(*form_, QStringLiteral("profile")) + QStringLiteral("_accumulated.txt"));
+  const std::optional<QString> path =
+      AskSaveName(QStringLiteral("Save accumulated profile as"), ProfileFileFilters(),
+                  QStringLiteral("txt"), SuggestedAccumulatedName());
   if (path.has_value()) SaveAccumulatedProfileTo(*path);
 }
 
-void MainWindow::SaveAccumulatedProfileTo(const QString& path) {
-  RunCommand([this, &path] {
+bool MainWindow::SaveAccumulatedProfileTo(const QString& path) {
+  return RunCommand([this, &path] {
     if (IsCsv(path)) {
       SaveBytesAtomically(
           path, ProfileTextAsCsv(form_->last_profile_text(), form_->last_profile_text_format()));
     } else {
       SaveBytesAtomically(path, form_->last_profile_text());
     }
+    StartDialogsIn(path);
   });
 }
 
 void MainWindow::ExportChart() {
-  const std::optional<QString> path =
-      AskSaveName(QStringLiteral("Export chart"), ChartFileFilters(), QStringLiteral("png"),
-                  ProfileBaseName(*form_, QStringLiteral("chart")) + QStringLiteral("_chart.png"));
+  const std::optional<QString> path = AskSaveName(
+      QStringLiteral("Export chart"), ChartFileFilters(), QStringLiteral("png"),
+      BaseName(form_->table_file(), QStringLiteral("chart")) + QStringLiteral("_chart.png"));
   if (path.has_value()) ExportChartTo(*path);
 }
 
-void MainWindow::ExportChartTo(const QString& path) {
-  RunCommand([this, &path] {
+bool MainWindow::ExportChartTo(const QString& path) {
+  return RunCommand([this, &path] {
     const std::optional<ChartFileType> type = ChartFileTypeOf(path);
     if (!type.has_value()) {
       throw InputOutputError(
           messages::UnknownChartType(EncodeUtf8(QDir::toNativeSeparators(path))));
     }
     SaveAtomically(path, [this, &type](QIODevice& device) {
-      return WriteChart(*form_->Chart1, *type, device);
+      return WriteChart(*form_->Chart1, *type, device, ExportedChartTitles());
     });
+    StartDialogsIn(path);
   });
 }
 
@@ -309,16 +455,17 @@ void MainWindow::WriteReport() {
   const std::optional<QString> path = AskSaveName(
       QStringLiteral("Report (PDF)"), {QStringLiteral("PDF document (*.pdf)")},
       QStringLiteral("pdf"),
-      ProfileBaseName(*form_, QStringLiteral("profile")) + QStringLiteral("_report.pdf"));
+      BaseName(form_->table_file(), QStringLiteral("profile")) + QStringLiteral("_report.pdf"));
   if (path.has_value()) WriteReportTo(*path);
 }
 
-void MainWindow::WriteReportTo(const QString& path) {
-  RunCommand([this, &path] {
+bool MainWindow::WriteReportTo(const QString& path) {
+  return RunCommand([this, &path] {
     const ReportContent content = ReportNow();
     SaveAtomically(path, [this, &content](QIODevice& device) {
       return WriteReportPdf(content, *form_->Chart1, device);
     });
+    StartDialogsIn(path);
   });
 }
 
@@ -335,6 +482,7 @@ ReportContent MainWindow::ReportNow() const {
   };
   content.tables.push_back(panel_->AsReportTable());
   content.notes = panel_->Notes();
+  content.chart_titles = ExportedChartTitles();
   ReportTable details{QStringLiteral("Calculation details"),
                       {QStringLiteral("Item"), QStringLiteral("Value")},
                       {},
@@ -367,7 +515,7 @@ void ShowAboutDialog(QWidget* parent) {
 bool MainWindow::IsMenuShortcut(const QKeyEvent& key) const {
   const QKeySequence pressed(key.keyCombination());
   for (const QAction* action : {load_action_, save_table_action_, save_accumulated_action_,
-                                export_chart_action_, report_action_, quit_action_}) {
+                                export_chart_action_, report_action_, quit_action_, draw_action_}) {
     if (action->isEnabled() && action->shortcut() == pressed) return true;
   }
   return false;

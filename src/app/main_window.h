@@ -1,37 +1,65 @@
 // The program's window: the menu bar above Form1's designed area, which
 // keeps every control where it was designed (TForm1, placed whole below
-// the menu bar), and the readouts panel to its right. The panel's measured
-// column follows every draw (and so every Load) and every change of the
-// slice width, slice number and beam pitch fields; its accumulated column
-// follows every CalMS and CalHS that reaches its output, and is cleared
-// with the reason when one fails. The menu commands take results out of the window (saves,
-// the chart export, the PDF report) and bring profiles in (recent
-// profiles, a file dropped anywhere on the window). Each command's error
-// ends only that command and is shown in Form1's error box.
+// the menu bar, in a pane that scrolls when the window is narrower), and
+// the readouts panel to its right, beyond a splitter; the panel takes every
+// pixel the window gains. Everything built around Form1 says what its
+// controls show:
+//  - the panel's measured column follows every draw (and so every Load) and
+//    every change of the slice width, slice number and beam pitch fields;
+//    its accumulated column follows every CalMS and CalHS. A column always
+//    describes the curve the chart shows: an action that failed before
+//    emptying its curve leaves the column's numbers, headed as the previous
+//    ones (ColumnHeadings); one that emptied it empties the column. A
+//    failed Load that set the slice fields from its header line stops the
+//    measured column from reading them until the next draw;
+//  - after a Load whose file had no header line, the slice fields are
+//    marked as carried over (CarriedOverFields) and the panel says so;
+//  - "Save accumulated profile" saves the curve Series2 shows, under a name
+//    that says which action made it, and is disabled while there is none;
+//  - closing the window over table edits that were not saved asks to save,
+//    discard or cancel (CloseQuestion);
+//  - the file dialogs start in the folder last used (StartFolder).
+// The menu commands take results out of the window (saves, the chart
+// export, the PDF report) and bring profiles in (recent profiles, a file
+// dropped anywhere on the window). Each command's error ends only that
+// command and is shown in Form1's error box.
 //
 // File > Load...                      Ctrl+O        "Load", unchanged
 // File > Recent profiles > 1..8, Clear
 // File > Save profile table as...     Ctrl+S
-// File > Save accumulated profile as... Ctrl+Shift+S (after CalMS/CalHS)
+// File > Save accumulated profile as... Ctrl+Shift+S (while Series2 shows one)
 // File > Export chart...              Ctrl+E        .png, .svg, .pdf
 // File > Report (PDF)...              Ctrl+P
 // File > Quit                         Ctrl+Q
+// Profile > Draw (measure the table)  Ctrl+D        "draw", unchanged
 // Help > About Quorvane
+//
+// Ctrl+D for draw: "D" as in draw, free in the menus and in every common
+// desktop's window shortcuts; a text field's own Ctrl+D (delete the
+// character after the cursor under some key bindings, which Delete also
+// does) gives way to it like Ctrl+E does.
 #pragma once
 
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
+#include <QScrollArea>
 #include <QSettings>
+#include <QSplitter>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
 
+#include "app/action_outcome.h"
+#include "app/carried_over_fields.h"
+#include "app/close_question.h"
+#include "app/column_headings.h"
 #include "app/readouts_panel.h"
 #include "app/recent_profiles.h"
 #include "app/report_pdf.h"
 #include "app/save_dialog.h"
+#include "app/start_folder.h"
 #include "app/t_form1.h"
 
 namespace quorvane {
@@ -40,15 +68,22 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Keeps the recent profiles in `settings`; by default the program's
-  // settings (QSettings of the application identity).
+  // The least width of the pane that shows Form1's designed area.
+  static constexpr int kLeastFormPaneWidth = 240;
+
+  // Keeps the recent profiles and the last folder in `settings`; by
+  // default the program's settings (QSettings of the application identity).
   explicit MainWindow(std::unique_ptr<QSettings> settings = nullptr, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   TForm1& form() { return *form_; }
   ReadoutsPanel& readouts_panel() { return *panel_; }
   SaveDialog& save_dialog() { return save_dialog_; }
+  CloseQuestion& close_question() { return close_question_; }
   RecentProfiles& recent_profiles() { return recent_; }
+  StartFolder& start_folder() { return start_folder_; }
+  const CarriedOverFields& carried_over_fields() const { return *carried_over_; }
+  QSplitter& splitter() { return *splitter_; }
 
   QAction* load_action() const { return load_action_; }
   QMenu* recent_menu() const { return recent_menu_; }
@@ -57,6 +92,7 @@ class MainWindow : public QMainWindow {
   QAction* export_chart_action() const { return export_chart_action_; }
   QAction* report_action() const { return report_action_; }
   QAction* quit_action() const { return quit_action_; }
+  QAction* draw_action() const { return draw_action_; }
   QAction* about_action() const { return about_action_; }
 
   // Shows the About box and returns once it is closed; tests answer in
@@ -67,51 +103,81 @@ class MainWindow : public QMainWindow {
   // What the report shows, as of now.
   ReportContent ReportNow() const;
 
-  // The commands behind the menu, also for a path chosen elsewhere.
-  void SaveProfileTableTo(const QString& path);
-  void SaveAccumulatedProfileTo(const QString& path);
-  void ExportChartTo(const QString& path);
-  void WriteReportTo(const QString& path);
+  // The commands behind the menu, also for a path chosen elsewhere; true
+  // when the file was written.
+  bool SaveProfileTableTo(const QString& path);
+  bool SaveAccumulatedProfileTo(const QString& path);
+  bool ExportChartTo(const QString& path);
+  bool WriteReportTo(const QString& path);
   void OpenRecentProfile(const QString& path);
+
+  // The axis titles and legend names of an exported chart: the curves'
+  // units, and the action that made the accumulated one.
+  ChartTitles ExportedChartTitles() const;
+
+  // The name "Save accumulated profile as" suggests: the table's file and
+  // the action that made the curve, "axial_4x5mm_header_CalMS_accumulated.txt".
+  QString SuggestedAccumulatedName() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
+  void CreatePanes();
   void CreateMenus();
   void MoveToDesignedPlace();
-  void ConnectReadouts();
+  void ConnectOutcomes();
+  void LoadEnded(const LoadOutcome& outcome);
+  void DrawEnded(const DrawOutcome& outcome);
+  void AccumulationEnded(const AccumulationOutcome& outcome);
+  void ShowMeasuredProfile(const MeasuredProfile& profile, const ResultSource& source);
+  void KeepMeasuredAfter(ActionFailure failure);
   void UpdateMeasuredReadouts();
-  // The file name of the profile in Edit1, "the table" without one.
-  QString ProfileName() const;
+  // The profile the table holds, as a heading names it: "axial.txt",
+  // "axial.txt (edited)", "the table" before any load.
+  QString TableProfileName() const;
   QAction* AddCommand(QMenu* menu, const QString& text, const QKeySequence& shortcut,
                       void (MainWindow::*command)());
   void RebuildRecentMenu();
+  void StartDialogsIn(const QString& file_path);
 
-  void SaveProfileTable();
+  bool SaveProfileTable();
   void SaveAccumulatedProfile();
   void ExportChart();
   void WriteReport();
   void ShowAbout();
 
-  // Asks for a name, starting beside the loaded profile as `suggested_name`.
+  // Asks for a name, starting at `suggested_name` in the start folder.
   std::optional<QString> AskSaveName(const QString& caption, const QStringList& filters,
                                      const QString& default_suffix, const QString& suggested_name);
-  // Runs one command: its error ends it and goes to the error box.
-  void RunCommand(const std::function<void()>& command);
+  // Runs one command: its error ends it and goes to the error box. True
+  // when it ended normally.
+  bool RunCommand(const std::function<void()>& command);
   bool IsMenuShortcut(const QKeyEvent& key) const;
   bool HandleDrop(QWidget* target, QDropEvent& event, bool drop);
 
   std::unique_ptr<QSettings> settings_;
   RecentProfiles recent_;
+  StartFolder start_folder_;
   TForm1* form_;
+  QScrollArea* form_pane_;
   ReadoutsPanel* panel_;
+  QSplitter* splitter_;
+  CarriedOverFields* carried_over_;
   SaveDialog save_dialog_{this};
-  // The profile the last successful draw measured, for the measured
-  // readouts when a field changes.
+  CloseQuestion close_question_{this};
+
+  // The measured column: the profile the last successful draw measured,
+  // where it came from, the heading shown, and whether its readouts follow
+  // the slice and pitch fields (not after a failed Load set them).
   std::optional<MeasuredProfile> measured_profile_;
-  QString measured_name_;
+  std::optional<ResultSource> measured_source_;
+  QString measured_heading_;
+  bool measured_follows_fields_ = true;
+  // The accumulated column: where the curve Series2 shows came from.
+  std::optional<ResultSource> accumulated_source_;
 
   QAction* load_action_ = nullptr;
   QMenu* recent_menu_ = nullptr;
@@ -120,6 +186,7 @@ class MainWindow : public QMainWindow {
   QAction* export_chart_action_ = nullptr;
   QAction* report_action_ = nullptr;
   QAction* quit_action_ = nullptr;
+  QAction* draw_action_ = nullptr;
   QAction* about_action_ = nullptr;
   AboutPresenter about_presenter_;
 };

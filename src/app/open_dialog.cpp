@@ -2,13 +2,16 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace quorvane {
 
 OpenDialog::OpenDialog(QWidget* parent) : parent_(parent), chooser_(ChooseWithFileDialog) {}
 
-std::optional<std::string> OpenDialog::Execute() { return Accept(chooser_(parent_, file_name_)); }
+std::optional<std::string> OpenDialog::Execute() {
+  return Accept(chooser_(parent_, file_name_.isEmpty() ? start_folder_ : file_name_));
+}
 
 std::optional<std::string> OpenDialog::Accept(const std::optional<QString>& chosen) {
   if (!chosen.has_value() || chosen->isEmpty()) return std::nullopt;
@@ -22,7 +25,11 @@ std::optional<QString> ChooseWithFileDialog(QWidget* parent, const QString& star
   QFileDialog dialog(parent);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::AnyFile);
-  if (!start_name.isEmpty()) dialog.selectFile(start_name);
+  if (QFileInfo(start_name).isDir()) {
+    dialog.setDirectory(start_name);
+  } else if (!start_name.isEmpty()) {
+    dialog.selectFile(start_name);
+  }
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList files = dialog.selectedFiles();
   if (files.isEmpty()) return std::nullopt;

@@ -1,5 +1,7 @@
 #include "app/profile_table_model.h"
 
+#include <string>
+
 #include "app/utf8_text.h"
 
 namespace quorvane {
@@ -47,7 +49,10 @@ Qt::ItemFlags ProfileTableModel::flags(const QModelIndex& index) const {
 
 bool ProfileTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || role != Qt::EditRole) return false;
-  table_.SetCellText(TableColumn(index), TableRow(index), EncodeUtf8(value.toString()));
+  const std::string text = EncodeUtf8(value.toString());
+  if (table_.CellText(TableColumn(index), TableRow(index)) == text) return true;
+  table_.SetCellText(TableColumn(index), TableRow(index), text);
+  emit cellEdited();
   return true;
 }
 

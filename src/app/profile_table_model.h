@@ -31,12 +31,17 @@ class ProfileTableModel : public QAbstractTableModel, private ProfileTableObserv
   QVariant headerData(int section, Qt::Orientation orientation,
                       int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
-  // Stores the edited text as UTF-8 in the table.
+  // Stores the edited text as UTF-8 in the table; a changed text is an
+  // edit (cellEdited), as only the user's editor sets data.
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
   // The table cell behind a model cell, and back.
   static int TableColumn(const QModelIndex& index) { return index.column() + 1; }
   static std::int32_t TableRow(const QModelIndex& index) { return index.row() + 1; }
+
+ signals:
+  // The user changed the text of a cell.
+  void cellEdited();
 
  private:
   void CellChanged(int column, std::int32_t row) override;

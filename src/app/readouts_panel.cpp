@@ -22,6 +22,7 @@ namespace {
 constexpr int kApproachChartHeight = 170;
 const QColor kNotedCell(255, 244, 214);
 const QColor kWarning(255, 196, 120);
+const QColor kCarriedOver(255, 236, 150);
 
 QLabel* NewHeading(QWidget* parent) {
   auto* label = new QLabel(parent);
@@ -33,16 +34,18 @@ QLabel* NewHeading(QWidget* parent) {
 
 QString Quoted(std::string_view text) { return DecodeUtf8(text); }
 
-// A reason as a heading shows it: a message that quotes a long text (a
-// slice width of a million digits) shows its first 200 characters and an
-// ellipsis, so that the panel lays out at once; the error box showed it
-// whole.
-//   ShownReason("'x' ...") -> "'x' ..."; a reason of 3 000 000 characters
-//   -> its first 200 and "…".
-QString ShownReason(const QString& reason) {
-  constexpr qsizetype kLongestReason = 200;
-  if (reason.size() <= kLongestReason) return reason;
-  return reason.left(kLongestReason) + QStringLiteral("\u2026");
+QLabel* NewBand(QWidget* parent, const QColor& colour) {
+  QLabel* band = NewHeading(parent);
+  band->setAutoFillBackground(true);
+  QPalette palette = band->palette();
+  palette.setColor(QPalette::Window, colour);
+  band->setPalette(palette);
+  QFont bold = band->font();
+  bold.setBold(true);
+  band->setFont(bold);
+  band->setMargin(3);
+  band->hide();
+  return band;
 }
 
 // Two pitches differ when they differ beyond the last digits a double
@@ -55,19 +58,12 @@ bool PitchesDiffer(double effective, double typed) {
 
 ReadoutsPanel::ReadoutsPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("ReadoutsPanel"));
-  setFixedWidth(kWidth);
+  setMinimumWidth(kMinimumWidth);
   measured_heading_ = NewHeading(this);
   accumulated_heading_ = NewHeading(this);
-  pitch_warning_ = NewHeading(this);
-  pitch_warning_->setAutoFillBackground(true);
-  QPalette warning = pitch_warning_->palette();
-  warning.setColor(QPalette::Window, kWarning);
-  pitch_warning_->setPalette(warning);
-  QFont bold = pitch_warning_->font();
-  bold.setBold(true);
-  pitch_warning_->setFont(bold);
-  pitch_warning_->setMargin(3);
-  pitch_warning_->hide();
+  slice_fields_note_ = NewBand(this, kCarriedOver);
+  slice_fields_note_->setObjectName(QStringLiteral("SliceFieldsNote"));
+  pitch_warning_ = NewBand(this, kWarning);
 
   CreateTable();
   notes_ = new QPlainTextEdit(this);
@@ -85,6 +81,7 @@ ReadoutsPanel::ReadoutsPanel(QWidget* parent) : QWidget(parent) {
   layout->setContentsMargins(6, 4, 6, 4);
   layout->setSpacing(3);
   layout->addWidget(measured_heading_);
+  layout->addWidget(slice_fields_note_);
   layout->addWidget(accumulated_heading_);
   layout->addWidget(pitch_warning_);
   layout->addWidget(tabs, 1);
@@ -105,21 +102,20 @@ void ReadoutsPanel::CreateTable() {
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   table_->setWordWrap(false);
-  table_->setTextElideMode(Qt::ElideRight);
-  table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->setTextElideMode(Qt::ElideNone);
   // Reached with the mouse: the designed Tab cycle of Form1 stays as it is.
   table_->setFocusPolicy(Qt::ClickFocus);
   QFont font = table_->font();
   font.setPixelSize(11);
   table_->setFont(font);
   QHeaderView& header = *table_->horizontalHeader();
-  // The names give way to the numbers: a long name is cut, with its whole
-  // text in the tooltip.
-  header.setSectionResizeMode(kQuantityColumn, QHeaderView::Stretch);
-  header.setMinimumSectionSize(36);
-  header.setSectionResizeMode(kMeasuredColumn, QHeaderView::ResizeToContents);
-  header.setSectionResizeMode(kAccumulatedColumn, QHeaderView::ResizeToContents);
-  header.setSectionResizeMode(kUnitColumn, QHeaderView::ResizeToContents);
+  // Every column as wide as its widest text: no name and no number is cut.
+  // The unit column takes what is left; a panel narrower than the texts
+  // scrolls sideways.
+  for (const int column : {kQuantityColumn, kMeasuredColumn, kAccumulatedColumn, kUnitColumn}) {
+    header.setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
+  header.setStretchLastSection(true);
   for (int row = 0; row < table_->rowCount(); ++row) {
     const ReadoutRow& readout_row = ReadoutRows()[static_cast<std::size_t>(row)];
     auto* name = new QTableWidgetItem(QString::fromUtf8(readout_row.name));
@@ -146,35 +142,47 @@ void ReadoutsPanel::CreateTable() {
   table_->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
-void ReadoutsPanel::ShowMeasured(const QString& profile_name, const ReadoutTable& table,
+void ReadoutsPanel::ShowMeasured(const QString& heading, const ReadoutTable& table,
                                  const MeasuredProfile& profile) {
   measured_ = table;
-  measured_heading_->setText(QStringLiteral("Measured: %1").arg(profile_name));
+  measured_heading_->setText(heading);
   approach_chart_->Show(profile);
   Render();
 }
 
-void ReadoutsPanel::ClearMeasured(const QString& reason) {
+void ReadoutsPanel::ClearMeasured(const QString& heading) {
   measured_.reset();
-  measured_heading_->setText(
-      QStringLiteral("Measured: cleared \u2014 %1").arg(ShownReason(reason)));
+  measured_heading_->setText(heading);
   approach_chart_->Clear();
   Render();
 }
 
-void ReadoutsPanel::ShowAccumulated(const QString& action, const QString& profile_name,
-                                    const ReadoutTable& table, const QString& typed_pitch) {
+void ReadoutsPanel::SetMeasuredHeading(const QString& heading) {
+  measured_heading_->setText(heading);
+}
+
+void ReadoutsPanel::ShowAccumulated(const QString& heading, const ReadoutTable& table,
+                                    const QString& typed_pitch) {
   accumulated_ = table;
   typed_pitch_ = typed_pitch;
-  accumulated_heading_->setText(QStringLiteral("Accumulated: %1 on %2").arg(action, profile_name));
+  accumulated_heading_->setText(heading);
   Render();
 }
 
-void ReadoutsPanel::ClearAccumulated(const QString& action, const QString& reason) {
+void ReadoutsPanel::ClearAccumulated(const QString& heading) {
   accumulated_.reset();
-  accumulated_heading_->setText(
-      QStringLiteral("Accumulated: cleared \u2014 %1 failed: %2").arg(action, ShownReason(reason)));
+  accumulated_heading_->setText(heading);
   Render();
+}
+
+void ReadoutsPanel::SetAccumulatedHeading(const QString& heading) {
+  accumulated_heading_->setText(heading);
+}
+
+void ReadoutsPanel::SetSliceFieldsNote(const QString& note) {
+  slice_fields_note_->setText(note);
+  slice_fields_note_->setVisible(!note.isEmpty());
+  notes_->setPlainText(Notes().join(QLatin1Char('\n')));
 }
 
 void ReadoutsPanel::SetNumberFormat(const NumberFormat& format) {
@@ -262,6 +270,7 @@ QString ReadoutsPanel::CellText(std::string_view key, Column column) const {
 
 QStringList ReadoutsPanel::Notes() const {
   QStringList notes;
+  if (!slice_fields_note_->text().isEmpty()) notes.append(slice_fields_note_->text());
   const std::pair<const char*, const std::optional<ReadoutTable>*> columns[] = {
       {"measured.", &measured_}, {"accumulated.", &accumulated_}};
   for (const auto& [prefix, table] : columns) {

@@ -58,12 +58,12 @@ class PageWriter {
   }
 
   // At most kChartPoints high, so that the readouts fit on the page.
-  void Chart(QChartView& chart) {
+  void Chart(QChartView& chart, const ChartTitles& titles) {
     const QSizeF size = chart.size();
     const double height = std::min(page_.width() * size.height() / size.width(), kChartPoints);
     const double width = height * size.width() / size.height();
     PaintChart(chart, painter_,
-               QRectF(page_.left() + (page_.width() - width) / 2, y_, width, height));
+               QRectF(page_.left() + (page_.width() - width) / 2, y_, width, height), titles);
     y_ += height + 8;
   }
 
@@ -125,7 +125,7 @@ bool WriteReportPdf(const ReportContent& content, QChartView& chart, QIODevice& 
       ReportFont(kBodyPoints));
   page.Line(QStringLiteral("Profile: %1").arg(content.profile_path), ReportFont(kBodyPoints), 4);
   page.Pairs(content.parameters);
-  page.Chart(chart);
+  page.Chart(chart, content.chart_titles);
   for (const ReportTable& table : content.tables) page.Table(table);
   if (!content.notes.isEmpty()) {
     page.Line(QStringLiteral("Notes"), ReportFont(kBodyPoints, true), 1);

@@ -1,6 +1,7 @@
 // File > Report (PDF)...: one A4 page for a quality-assurance record. From
 // top to bottom: the program name and version, the date and time, the
-// profile's path, the four parameter texts, the chart (vector), the tables
+// profile's path, the four parameter texts, the chart (vector, with axis
+// titles and a legend, as the chart export draws it), the tables
 // (the readouts of both columns with units, then the calculation details)
 // and the notes. Every text is real text in the PDF, so it can be searched
 // and copied.
@@ -12,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 #include <vector>
+
+#include "app/export_chart.h"
 
 namespace quorvane {
 
@@ -32,6 +35,8 @@ struct ReportContent {
   std::vector<std::pair<QString, QString>> parameters;
   std::vector<ReportTable> tables;
   QStringList notes;
+  // The chart's axis titles and legend names.
+  ChartTitles chart_titles;
 };
 
 // Writes the page into the device; false when the PDF could not be written.

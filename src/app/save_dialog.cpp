@@ -1,6 +1,7 @@
 #include "app/save_dialog.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace quorvane {
 
@@ -22,7 +23,11 @@ std::optional<QString> ChooseWithSaveDialog(QWidget* parent, const SaveRequest& 
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilters(request.filters);
   dialog.setDefaultSuffix(request.default_suffix);
-  if (!request.start_name.isEmpty()) dialog.selectFile(request.start_name);
+  if (QFileInfo(request.start_name).isDir()) {
+    dialog.setDirectory(request.start_name);
+  } else if (!request.start_name.isEmpty()) {
+    dialog.selectFile(request.start_name);
+  }
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList files = dialog.selectedFiles();
   if (files.isEmpty()) return std::nullopt;

@@ -1,6 +1,7 @@
 // The dialog that asks where to save: a caption, the file types it offers
 // (the first one selected) and the suffix it adds to a name typed without
-// one. It starts in the folder of the profile last loaded or saved.
+// one. It starts with the path the window suggests: a name in the folder
+// StartFolder gives.
 //
 // The asking itself is a function, so tests can answer in place of the user.
 #pragma once
@@ -19,7 +20,7 @@ struct SaveRequest {
   QString caption;
   QStringList filters;  // "Profiles (*.txt *.tsv *.csv *.dat)", ...
   QString default_suffix;
-  QString start_name;
+  QString start_name;  // a path to suggest, or the folder to start in
 };
 
 // The filters of every dialog for a profile file.

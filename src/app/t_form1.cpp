@@ -59,9 +59,26 @@ QLabel* NewLabel(QWidget* parent, const char* name, const char* caption, QRect g
   return label;
 }
 
+// The system clipboard of Qt is never held by another program: this writer
+// does not fail.
+void WriteSystemClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), number_format_(SystemNumberFormat()) {
+// Hears from the loader whether the first line was a header line.
+class TForm1::LoadListener : public LoadObserver {
+ public:
+  explicit LoadListener(ActionTrace& trace) : trace_(trace) {}
+  void HeaderTested(bool header_line) override { trace_.header_line = header_line; }
+
+ private:
+  ActionTrace& trace_;
+};
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent),
+      number_format_(SystemNumberFormat()),
+      clipboard_writer_(WriteSystemClipboard) {
   setWindowTitle(QStringLiteral("Form1"));
   setFont(WindowFont());
   setBackgroundRole(QPalette::Button);
@@ -95,6 +112,8 @@ void TForm1::CreateTable() {
   StringGridRProf->setGeometry(40, 88, 201, 393);
   StringGridRProf->setModel(table_model_.get());
   StringGridRProf->setCurrentIndex(table_model_->index(0, 0));
+  connect(table_model_.get(), &ProfileTableModel::cellEdited, this,
+          [this] { SetTableEdited(true); });
 }
 
 void TForm1::CreateButtons() {
@@ -189,6 +208,7 @@ std::string TForm1::CellText(int column, std::int32_t row) const {
 }
 
 void TForm1::SetCellText(int column, std::int32_t row, std::string_view text) {
+  if (trace_.has_value()) trace_->cells_written = true;
   table_.SetCellText(column, row, text);
 }
 
@@ -214,29 +234,54 @@ ByteKeepingLineEdit* TForm1::FieldEdit(Field field) const {
 
 std::string TForm1::FieldText(Field field) const { return FieldEdit(field)->Bytes(); }
 
-void TForm1::SetFieldText(Field field, std::string_view text) { FieldEdit(field)->SetBytes(text); }
+void TForm1::SetFieldText(Field field, std::string_view text) {
+  if (trace_.has_value() && (field == Field::kEditMax || field == Field::kEditFWHM)) {
+    trace_->results_written = true;
+  }
+  FieldEdit(field)->SetBytes(text);
+}
 
 ChartCurve& TForm1::CurveOf(CurveId curve) {
   return curve == CurveId::kSeries1 ? measured_curve_ : accumulated_curve_;
 }
 
-// "draw" empties the measured curve before it reads any cell: how the window
-// tells a load that reached its draw from one that ended before it.
+// "draw" empties the measured curve before it reads any cell, the output
+// the accumulated curve before it adds a point: how the window tells an
+// action that replaced its curve from one that ended before it. An emptied
+// accumulated curve has no profile text until the output builds the new one.
 void TForm1::RemoveAllPoints(CurveId curve) {
-  if (curve == CurveId::kSeries1) ++draws_started_;
+  if (trace_.has_value()) {
+    (curve == CurveId::kSeries1 ? trace_->series1_emptied : trace_->series2_emptied) = true;
+  }
+  if (curve == CurveId::kSeries2 && has_accumulated_output_) {
+    has_accumulated_output_ = false;
+    last_profile_text_.clear();
+    accumulated_action_.clear();
+    accumulated_table_file_.clear();
+    emit accumulatedOutputChanged();
+  }
   CurveOf(curve).RemoveAllPoints();
 }
 
 void TForm1::AddPoint(CurveId curve, double x, double y) { CurveOf(curve).AddPoint(x, y); }
 
-// The system clipboard of Qt cannot be held by another program, so this never
-// fails with the clipboard error.
+// The text is the accumulated curve's, finished, whether or not the
+// clipboard takes it. The clipboard is the output's last step, so its error
+// is raised as the action returns: nothing the action would have done after
+// it is left undone, and the window keeps what the action made.
 void TForm1::SetClipboardText(std::string text) {
-  QGuiApplication::clipboard()->setText(DecodeUtf8(text));
-  last_profile_text_ = std::move(text);
   last_profile_text_format_ = number_format_;
   has_accumulated_output_ = true;
-  emit accumulatedProfileOutput();
+  accumulated_action_ = trace_.has_value() ? trace_->name : QString();
+  accumulated_table_file_ = table_file_;
+  try {
+    clipboard_writer_(DecodeUtf8(text));
+  } catch (const Error& e) {
+    if (!trace_.has_value()) throw;
+    trace_->clipboard_error = e;
+  }
+  last_profile_text_ = std::move(text);
+  emit accumulatedOutputChanged();
 }
 
 void TForm1::ButtonLoadClick() { RunLoad(OpenDialog1->Execute().value_or(std::string())); }
@@ -246,31 +291,29 @@ void TForm1::LoadFile(const QString& path) {
 }
 
 void TForm1::RunLoad(const std::string& path) {
+  LoadOutcome outcome;
+  outcome.path = QFile::decodeName(QByteArray::fromStdString(path));
   std::optional<MeasuredProfile> profile;
-  const int draws_before = draws_started_;
-  const std::optional<QString> error =
-      RunAction([this, &path, &profile] { profile = LoadProfileFile(*this, path); });
-  if (path.empty()) return;
-  if (error.has_value()) {
-    // A load that ended before its draw left the table as it was.
-    if (draws_started_ != draws_before) emit drawFailed(*error);
-    return;
+  outcome.error = RunAction(QStringLiteral("Load"), [this, &path, &profile] {
+    LoadListener listener(*trace_);
+    profile = LoadProfileFile(*this, path, &listener);
+  });
+  const ActionTrace& trace = *last_trace_;
+  outcome.header_line = trace.header_line;
+  outcome.table_written = trace.cells_written;
+  if (trace.series1_emptied) outcome.draw = DrawOutcome{profile, outcome.error};
+  if (outcome.table_written) {
+    table_file_ = outcome.path;
+    SetTableEdited(false);
   }
-  results_action_ = QStringLiteral("Load");
-  emit profileLoaded(QFile::decodeName(QByteArray::fromStdString(path)));
-  if (profile.has_value()) emit profileDrawn(*profile);
+  emit loadEnded(outcome);
 }
 
 void TForm1::ButtonDrawClick() {
-  std::optional<MeasuredProfile> profile;
-  const std::optional<QString> error =
-      RunAction([this, &profile] { profile = DrawMeasuredProfile(*this); });
-  if (error.has_value()) {
-    emit drawFailed(*error);
-    return;
-  }
-  results_action_ = QStringLiteral("draw");
-  emit profileDrawn(*profile);
+  DrawOutcome outcome;
+  outcome.error = RunAction(QStringLiteral("draw"),
+                            [this, &outcome] { outcome.profile = DrawMeasuredProfile(*this); });
+  emit drawEnded(outcome);
 }
 
 void TForm1::ButtonCalMSClick() {
@@ -283,18 +326,20 @@ void TForm1::ButtonCalHSClick() {
 
 void TForm1::RunAccumulation(const QString& action,
                              const std::function<AccumulationRecord()>& accumulate) {
-  const QString typed_pitch = DecodeUtf8(FieldText(Field::kEditBP));
-  std::optional<AccumulationRecord> record;
-  const std::optional<QString> error = RunAction([&] { record = accumulate(); });
-  if (error.has_value()) {
-    emit accumulationFailed(action, *error);
-    return;
-  }
-  results_action_ = action;
-  emit accumulationDone(*record, typed_pitch);
+  AccumulationOutcome outcome;
+  outcome.action = action;
+  outcome.typed_pitch = DecodeUtf8(FieldText(Field::kEditBP));
+  outcome.error = RunAction(action, [this, &outcome, &accumulate] {
+    outcome.record = accumulate();
+    if (trace_->clipboard_error.has_value()) throw *trace_->clipboard_error;
+  });
+  outcome.curve_replaced = last_trace_->series2_emptied;
+  emit accumulationEnded(outcome);
 }
 
-std::optional<QString> TForm1::RunAction(const std::function<void()>& action) {
+std::optional<QString> TForm1::RunAction(const QString& name, const std::function<void()>& action) {
+  trace_.emplace();
+  trace_->name = name;
   std::optional<std::string> error;
   try {
     action();
@@ -303,6 +348,9 @@ std::optional<QString> TForm1::RunAction(const std::function<void()>& action) {
   } catch (const std::exception& e) {
     error = e.what();
   }
+  last_trace_ = std::move(trace_);
+  trace_.reset();
+  if (last_trace_->results_written) results_action_ = name;
   // What the action drew before its error stays on the chart.
   PushCurvesToChart();
   if (!error.has_value()) return std::nullopt;
@@ -320,6 +368,17 @@ void TForm1::PushCurvesToChart() {
   ScaleAxesToCurves(*Chart1->chart(), {&measured_curve_.curve(), &accumulated_curve_.curve()});
   measured_curve_.Push();
   accumulated_curve_.Push();
+}
+
+void TForm1::MarkTableSaved(const QString& path) {
+  table_file_ = path;
+  SetTableEdited(false);
+}
+
+void TForm1::SetTableEdited(bool edited) {
+  if (table_edited_ == edited) return;
+  table_edited_ = edited;
+  emit tableEditedChanged(edited);
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -16,6 +16,7 @@
 
 #include "accumulation/accumulation_record.h"
 #include "analysis/measured_profile.h"
+#include "app/action_outcome.h"
 #include "app/byte_keeping_line_edit.h"
 #include "app/chart_curve.h"
 #include "app/error_box.h"
@@ -23,10 +24,23 @@
 #include "app/profile_grid_view.h"
 #include "app/profile_table_model.h"
 #include "app/zoomable_chart_view.h"
+#include "errors/error.h"
 #include "workspace/profile_table.h"
 #include "workspace/workspace.h"
 
 namespace quorvane {
+
+// What the action that TForm1 runs did through its workspace, as it goes.
+struct ActionTrace {
+  QString name;
+  bool cells_written = false;
+  bool series1_emptied = false;
+  bool series2_emptied = false;
+  bool results_written = false;
+  std::optional<bool> header_line;
+  // The clipboard's error, raised once the action's last step is done.
+  std::optional<Error> clipboard_error;
+};
 
 class TForm1 : public QWidget, public Workspace {
   Q_OBJECT
@@ -60,14 +74,37 @@ class TForm1 : public QWidget, public Workspace {
   // then offers as its start name.
   void LoadFile(const QString& path);
 
-  // The text the clipboard last received from "CalMS" or "CalHS", and the
-  // number format it was written in; empty before the first output.
+  // The profile text of the accumulated curve that Series2 shows, the
+  // number format it was written in, the action that made it and the
+  // profile file its table came from; empty while Series2 shows no
+  // finished output (before the first, or after an action emptied it and
+  // failed). The text is kept even where the clipboard refused it.
   const std::string& last_profile_text() const { return last_profile_text_; }
   const NumberFormat& last_profile_text_format() const { return last_profile_text_format_; }
   bool has_accumulated_output() const { return has_accumulated_output_; }
+  const QString& accumulated_action() const { return accumulated_action_; }
+  const QString& accumulated_table_file() const { return accumulated_table_file_; }
   // The action whose results the result fields show: "draw", "Load",
-  // "CalMS" or "CalHS", the last one that ended normally; empty at first.
+  // "CalMS" or "CalHS", the last one that wrote them (a CalHS whose
+  // clipboard failed did); empty at first.
   const QString& results_action() const { return results_action_; }
+
+  // The file whose data rows the table holds: the path of the last load
+  // that wrote them, also one whose draw failed; empty before.
+  const QString& table_file() const { return table_file_; }
+  // Whether the user edited a cell since the table was last loaded or
+  // saved.
+  bool table_edited() const { return table_edited_; }
+  // The table was saved as `path`: it now holds that file's profile.
+  void MarkTableSaved(const QString& path);
+  // While "Load", "draw", "CalMS" or "CalHS" runs.
+  bool action_running() const { return trace_.has_value(); }
+
+  // Puts a text on the system clipboard; may raise the clipboard error,
+  // which ends the action. Tests stand in for a clipboard another program
+  // holds.
+  using ClipboardWriter = std::function<void(const QString& text)>;
+  void set_clipboard_writer(ClipboardWriter writer) { clipboard_writer_ = std::move(writer); }
 
   // The controls, in the order of the form.
   ProfileGridView* StringGridRProf;
@@ -97,22 +134,15 @@ class TForm1 : public QWidget, public Workspace {
   QLineSeries* Series5;
 
  signals:
-  // A load that ended without an error, with the path it read.
-  void profileLoaded(const QString& path);
-  // "CalMS" or "CalHS" has put a profile text on the clipboard.
-  void accumulatedProfileOutput();
-  // "draw", or "Load" with its draw, measured the profile.
-  void profileDrawn(const quorvane::MeasuredProfile& profile);
-  // "draw", or the draw of a "Load", ended with an error: its error box
-  // text. A load that fails before its draw (a missing file) leaves the
-  // table, and so its measured profile, as they were.
-  void drawFailed(const QString& reason);
-  // "CalMS" or "CalHS" reached its output; `typed_pitch` is the text of
-  // EditBP that it read.
-  void accumulationDone(const quorvane::AccumulationRecord& record, const QString& typed_pitch);
-  // "CalMS" or "CalHS" ended with an error: the action and its error box
-  // text.
-  void accumulationFailed(const QString& action, const QString& reason);
+  // Each action as it ended; a Load cancelled in its dialog too (empty
+  // path).
+  void loadEnded(const quorvane::LoadOutcome& outcome);
+  void drawEnded(const quorvane::DrawOutcome& outcome);
+  void accumulationEnded(const quorvane::AccumulationOutcome& outcome);
+  // The accumulated profile text changed: a new one, or none.
+  void accumulatedOutputChanged();
+  // The user edited a cell, or the table became clean.
+  void tableEditedChanged(bool edited);
 
  public slots:
   void ButtonLoadClick();
@@ -143,10 +173,13 @@ class TForm1 : public QWidget, public Workspace {
   // Runs one action: its error, of any kind, ends only the action and is
   // shown once its curves are on the chart. The error box text of the
   // error, or nothing when the action ended normally.
-  std::optional<QString> RunAction(const std::function<void()>& action);
+  std::optional<QString> RunAction(const QString& name, const std::function<void()>& action);
   void RunAccumulation(const QString& action,
                        const std::function<AccumulationRecord()>& accumulate);
   void PushCurvesToChart();
+  void SetTableEdited(bool edited);
+
+  class LoadListener;
 
   // The locale's, taken when the window opens and on every change of it.
   NumberFormat number_format_;
@@ -154,8 +187,15 @@ class TForm1 : public QWidget, public Workspace {
   std::string last_profile_text_;
   NumberFormat last_profile_text_format_;
   bool has_accumulated_output_ = false;
+  QString accumulated_action_;
+  QString accumulated_table_file_;
   QString results_action_;
-  int draws_started_ = 0;
+  QString table_file_;
+  bool table_edited_ = false;
+  std::optional<ActionTrace> trace_;
+  // The trace of the action that ended last.
+  std::optional<ActionTrace> last_trace_;
+  ClipboardWriter clipboard_writer_;
   // Declared after the table it observes, so it goes first.
   std::unique_ptr<ProfileTableModel> table_model_;
   ChartCurve measured_curve_{nullptr};

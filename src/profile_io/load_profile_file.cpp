@@ -22,11 +22,13 @@ namespace {
 void TakeHeaderLine(Workspace& workspace, const std::string& path,
                     std::optional<TextFileReader>& reader, LoadObserver* observer) {
   const ProfileLine first = SplitProfileLine(reader->ReadLine());
-  if (IsHeaderLine(first.second, workspace.number_format())) {
+  const bool header_line = IsHeaderLine(first.second, workspace.number_format());
+  if (header_line) {
     workspace.SetFieldText(Field::kEditSW, first.first);
     workspace.SetFieldText(Field::kEditSN, first.second);
-    return;
   }
+  if (observer != nullptr) observer->HeaderTested(header_line);
+  if (header_line) return;
   reader->Close();
   reader.reset();
   if (observer != nullptr) observer->BeforeReopen();

@@ -28,11 +28,19 @@
 
 namespace quorvane {
 
-// A seam for tests of a file that changes while the loader works.
+// Told what the load finds as it goes, so that a caller learns it also from a
+// load that ends with an error later: HeaderTested once the first line's
+// header test has decided (not when the test itself ends the load), with
+// true for a header line, which has filled EditSW and EditSN, and false for
+// a first line that is data, the slice fields keeping their texts;
+// BeforeReopen just before a file without a header line is opened again
+// (a seam for tests of a file that changes while the loader works).
+//   "5\t4\n..." -> HeaderTested(true); "-30\t0.03\n..." -> HeaderTested(false)
 class LoadObserver {
  public:
   virtual ~LoadObserver() = default;
-  virtual void BeforeReopen() = 0;
+  virtual void HeaderTested(bool /*header_line*/) {}
+  virtual void BeforeReopen() {}
 };
 
 std::optional<MeasuredProfile> LoadProfileFile(Workspace& workspace, std::string_view path,

@@ -200,6 +200,20 @@ void CarelessUser::HookWindow() {
       Fault(QStringLiteral("the About box is empty"));
     }
   });
+  window.close_question().set_presenter(
+      [this](QWidget*, const QString& caption, const QString& text) {
+        ++close_questions_;
+        if (caption != ProgramTitle())
+          Fault(QStringLiteral("close question caption %1").arg(caption));
+        if (text.isEmpty()) Fault(QStringLiteral("an empty close question"));
+        static const CloseAnswer kAnswers[] = {CloseAnswer::kSave, CloseAnswer::kDiscard,
+                                               CloseAnswer::kCancel};
+        static const char* const kNames[] = {"Save", "Discard", "Cancel"};
+        const int pick = Below(3);
+        close_answer_ = kAnswers[pick];
+        Log(QStringLiteral("  the close question is answered %1").arg(kNames[pick]));
+        return *close_answer_;
+      });
   connect(window.quit_action(), &QAction::triggered, this, [this] { quit_triggered_ = true; });
 }
 
@@ -239,6 +253,7 @@ void CarelessUser::Step(int number) {
   open_asks_ = 0;
   load_elsewhere_ = false;
   quit_triggered_ = false;
+  close_answer_.reset();
   row_count_before_ = fixture_.form().RowCount();
   QElapsedTimer timer;
   timer.start();
@@ -284,12 +299,25 @@ void CarelessUser::RunCheckedAction() {
       RunLoadSomehow();
       return;
     case 1:
-      Log(QStringLiteral("draw (focus it, Space)"));
-      CheckAgainstCopy(Action::kDraw, std::nullopt, [&form] {
-        form.ButtonDraw->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(form.ButtonDraw, Qt::Key_Space);
-      });
-      return;
+      switch (Below(3)) {
+        case 0:
+          Log(QStringLiteral("draw (focus it, Space)"));
+          CheckAgainstCopy(Action::kDraw, std::nullopt, [&form] {
+            form.ButtonDraw->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(form.ButtonDraw, Qt::Key_Space);
+          });
+          return;
+        case 1:
+          Log(QStringLiteral("Ctrl+D in %1").arg(Focused()->metaObject()->className()));
+          CheckAgainstCopy(Action::kDraw, std::nullopt,
+                           [this] { QTest::keyClick(Focused(), Qt::Key_D, Qt::ControlModifier); });
+          return;
+        default:
+          Log(QStringLiteral("Profile > Draw"));
+          CheckAgainstCopy(Action::kDraw, std::nullopt,
+                           [this] { fixture_.window().draw_action()->trigger(); });
+          return;
+      }
     case 2:
       Log(QStringLiteral("click CalMS"));
       CheckAgainstCopy(Action::kCalMS, std::nullopt,
@@ -830,9 +858,19 @@ void CarelessUser::Watch() {
 
 void CarelessUser::CheckWindow() {
   if (quit_triggered_) {
-    if (fixture_.window().isVisible()) Fault(QStringLiteral("Quit left the window open"));
-    Log(QStringLiteral("  Quit closed the window; it is started again"));
-    if (!fixture_.ShowAndActivate()) Fault(QStringLiteral("the window did not come back"));
+    // Cancel keeps the window, and so does a Save that did not save: the
+    // table still has its edits then.
+    const bool kept = close_answer_ == CloseAnswer::kCancel ||
+                      (close_answer_ == CloseAnswer::kSave && fixture_.form().table_edited());
+    if (kept) {
+      if (!fixture_.window().isVisible())
+        Fault(QStringLiteral("the close question did not keep the window"));
+      Log(QStringLiteral("  the window stays open"));
+    } else {
+      if (fixture_.window().isVisible()) Fault(QStringLiteral("Quit left the window open"));
+      Log(QStringLiteral("  Quit closed the window; it is started again"));
+      if (!fixture_.ShowAndActivate()) Fault(QStringLiteral("the window did not come back"));
+    }
   }
   CheckAlive();
   CheckTable();

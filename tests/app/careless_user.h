@@ -12,7 +12,9 @@
 // against the bytes their rule gives. After every step the window must be
 // alive and answering, its table must hold at least 2 rows (1024 at the
 // start), its views must agree with the table, and no error box may show a
-// broken invariant or a library's own text.
+// broken invariant or a library's own text. Quit closes the window unless
+// the question about unsaved table edits was answered Cancel, or Save and
+// the save did not happen; a closed window is shown again.
 //
 //   CarelessUser user(fixture, files, seed);
 //   for (int step = 1; step <= 3000; ++step) {
@@ -58,6 +60,7 @@ class CarelessUser : public QObject {
   int error_boxes() const { return error_boxes_; }
   int checked_actions() const { return checked_actions_; }
   int about_boxes() const { return about_boxes_; }
+  int close_questions() const { return close_questions_; }
   // The slowest step and how long it took.
   const QString& slowest_step() const { return slowest_step_; }
   std::chrono::milliseconds slowest_time() const { return slowest_time_; }
@@ -119,6 +122,10 @@ class CarelessUser : public QObject {
   int save_asks_ = 0;
   bool load_elsewhere_ = false;
   bool quit_triggered_ = false;
+  // The answer to the question before closing over unsaved table edits, in
+  // this step; nothing when it was not asked.
+  std::optional<CloseAnswer> close_answer_;
+  int close_questions_ = 0;
   int error_boxes_ = 0;
   QString last_box_text_;
   int checked_actions_ = 0;

@@ -120,12 +120,13 @@ void CarelessUserTest::windowSurvivesCarelessUser() {
     }
   }
   qInfo(
-      "seed %llu: %d steps in %.1f s, %d checked actions, %d error boxes, %d About boxes; "
+      "seed %llu: %d steps in %.1f s, %d checked actions, %d error boxes, %d About boxes, "
+      "%d close questions; "
       "resident memory %.1f MB after the warm-up, %.1f MB at most, %.1f MB at the end; "
       "slowest step %lld ms (%s)",
       static_cast<unsigned long long>(seed), steps, static_cast<double>(clock.elapsed()) / 1000.0,
-      user.checked_actions(), user.error_boxes(), user.about_boxes(), base_mb, peak_mb,
-      ResidentMb(), static_cast<long long>(user.slowest_time().count()),
+      user.checked_actions(), user.error_boxes(), user.about_boxes(), user.close_questions(),
+      base_mb, peak_mb, ResidentMb(), static_cast<long long>(user.slowest_time().count()),
       qPrintable(user.slowest_step()));
 }
 

@@ -11,20 +11,28 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QImage>
+#include <QLegendMarker>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
+#include <QTransform>
 #include <QValueAxis>
+#include <QXmlStreamReader>
+#include <algorithm>
 #include <csignal>
+#include <map>
 #include <string>
 
 #include "accumulation/profile_csv.h"
 #include "app/about_dialog.h"
 #include "app/command_line.h"
+#include "app/export_chart.h"
 #include "app/utf8_text.h"
 #include "errors/error.h"
 #include "form_fixture.h"
@@ -144,6 +152,13 @@ class MainWindowTest : public QObject {
   void shortcutsWinOverTextFields_data();
   void shortcutsWinOverTextFields();
   void quitClosesWindow();
+  void drawFromMenuAndShortcut_data();
+  void drawFromMenuAndShortcut();
+  void closingOverUnsavedEditsAsks_data();
+  void closingOverUnsavedEditsAsks();
+  void closeQuestionOffersSaveDiscardCancel();
+  void dialogsStartInTheLastFolder_data();
+  void dialogsStartInTheLastFolder();
   void saveTableRoundTrip();
   void saveTableRefusalsWriteNothing_data();
   void saveTableRefusalsWriteNothing();
@@ -154,6 +169,8 @@ class MainWindowTest : public QObject {
   void exportChart_data();
   void exportChart();
   void reportIsSearchablePdf();
+  void exportedChartHasTitlesAndLegend();
+  void zoomedSvgStaysInItsPlotArea();
   void commandLineFileLoads();
   void commandLineHelpAndVersion();
   void droppedFileLoads_data();
@@ -257,6 +274,9 @@ void MainWindowTest::menuCommandsAndShortcuts_data() {
   QTest::newRow("Quit") << "File"
                         << "Quit"
                         << "Ctrl+Q";
+  QTest::newRow("Draw") << "Profile"
+                        << "Draw (measure the table)"
+                        << "Ctrl+D";
   QTest::newRow("About") << "Help"
                          << "About Quorvane"
                          << "";
@@ -319,6 +339,183 @@ void MainWindowTest::quitClosesWindow() {
   QVERIFY(fixture_->ShowAndActivate());
   QTest::keyClick(form().StringGridRProf->CurrentEditor(), Qt::Key_Q, Qt::ControlModifier);
   QVERIFY(!window().isVisible());
+}
+
+void MainWindowTest::drawFromMenuAndShortcut_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("Profile > Draw") << "menu";
+  QTest::newRow("Ctrl+D in the table's cell editor") << "StringGridRProf";
+  QTest::newRow("Ctrl+D in BeamPitch, at the start of its text") << "EditBP";
+}
+
+// "draw" from the menu or its shortcut measures the table as the button
+// does; a text field's own Ctrl+D (delete the next character) gives way.
+void MainWindowTest::drawFromMenuAndShortcut() {
+  QFETCH(QString, how);
+  Load(ExamplePath(kAxial));
+  QVERIFY(fixture_->ShowAndActivate());
+  form().SetCellText(quorvane::kDoseRateColumn, 121, "100");
+  QCOMPARE(form().EditMax->text(), QStringLiteral("24.6"));
+  if (how == QStringLiteral("menu")) {
+    window().draw_action()->trigger();
+  } else {
+    QWidget* target = how == QStringLiteral("EditBP") ? static_cast<QWidget*>(form().EditBP)
+                                                      : form().StringGridRProf->CurrentEditor();
+    target->setFocus(Qt::OtherFocusReason);
+    form().EditBP->setCursorPosition(0);
+    QTest::keyClick(target, Qt::Key_D, Qt::ControlModifier);
+  }
+  QVERIFY(fixture_->shown_errors().empty());
+  QCOMPARE(form().EditMax->text(), QStringLiteral("100"));
+  QCOMPARE(form().results_action(), QStringLiteral("draw"));
+  QCOMPARE(form().EditBP->text(), QStringLiteral("1.0"));
+  QCOMPARE(form().CellText(quorvane::kPositionColumn, 1), std::string("-30.00"));
+}
+
+void MainWindowTest::closingOverUnsavedEditsAsks_data() {
+  QTest::addColumn<QString>("before");  // what happens after the user's edit
+  QTest::addColumn<bool>("asks");
+  QTest::addColumn<int>("answer");
+  QTest::addColumn<QString>("save_as");  // the save dialog's answer; empty: a cancel
+  QTest::addColumn<bool>("closes");
+  const int save = int(quorvane::CloseAnswer::kSave);
+  const int discard = int(quorvane::CloseAnswer::kDiscard);
+  const int cancel = int(quorvane::CloseAnswer::kCancel);
+  QTest::newRow("no edit") << "no edit" << false << cancel << "" << true;
+  QTest::newRow("edit, Discard") << "" << true << discard << "" << true;
+  QTest::newRow("edit, Cancel") << "" << true << cancel << "" << false;
+  QTest::newRow("edit, Save under a name") << "" << true << save << "saved.txt" << true;
+  QTest::newRow("edit, Save, the dialog cancelled") << "" << true << save << "" << false;
+  QTest::newRow("edit, Save into a missing folder")
+      << "" << true << save << "no_such_folder/saved.txt" << false;
+  QTest::newRow("edit, then Load") << "Load" << false << cancel << "" << true;
+  QTest::newRow("edit, then Save profile table") << "save" << false << cancel << "" << true;
+}
+
+// Ctrl+Q over table edits that were not saved asks first; Save runs "Save
+// profile table as" and closes once the table is saved; a Load or a save
+// leaves nothing to ask about.
+void MainWindowTest::closingOverUnsavedEditsAsks() {
+  QFETCH(QString, before);
+  QFETCH(bool, asks);
+  QFETCH(int, answer);
+  QFETCH(QString, save_as);
+  QFETCH(bool, closes);
+  Load(ExamplePath(kAxial));
+  QVERIFY(fixture_->ShowAndActivate());
+  QVERIFY(!form().table_edited());
+  if (before != QStringLiteral("no edit")) {
+    auto* editor = qobject_cast<QLineEdit*>(form().StringGridRProf->CurrentEditor());
+    QVERIFY(editor != nullptr);
+    editor->end(false);
+    QTest::keyClicks(editor, QStringLiteral("5"));
+    QVERIFY(form().table_edited());
+  }
+  if (before == QStringLiteral("Load")) Load(ExamplePath(kAxial));
+  if (before == QStringLiteral("save")) {
+    fixture_->AnswerSaveDialogWith(TempPath(QStringLiteral("kept.txt")));
+    window().save_table_action()->trigger();
+  }
+  const std::string table_text = quorvane::ProfileTableFileText(form());
+  fixture_->AnswerCloseQuestionWith(quorvane::CloseAnswer(answer));
+  fixture_->AnswerSaveDialogWith(save_as.isEmpty() ? std::optional<QString>()
+                                                   : std::optional<QString>(TempPath(save_as)));
+
+  QTest::keyClick(form().StringGridRProf->CurrentEditor(), Qt::Key_Q, Qt::ControlModifier);
+
+  QCOMPARE(fixture_->close_questions().size(), std::size_t{asks ? 1u : 0u});
+  if (asks) {
+    QCOMPARE(fixture_->close_questions()[0],
+             QStringLiteral("The profile table (from %1) has edits that are not saved. Save them "
+                            "before closing?")
+                 .arg(kAxial));
+  }
+  QCOMPARE(window().isVisible(), !closes);
+  if (answer == int(quorvane::CloseAnswer::kSave) && asks) {
+    QCOMPARE(fixture_->save_requests().back().caption, QStringLiteral("Save profile table as"));
+    QCOMPARE(form().table_edited(), !closes);
+    if (closes) QCOMPARE(ReadAll(TempPath(save_as)), Bytes(table_text));
+    QCOMPARE(fixture_->shown_errors().size(),
+             std::size_t{save_as.contains(QLatin1Char('/')) ? 1u : 0u});
+  }
+}
+
+// The platform's question: Save, Discard and Cancel; Save is the default,
+// Escape cancels.
+void MainWindowTest::closeQuestionOffersSaveDiscardCancel() {
+  QVERIFY(fixture_->ShowAndActivate());
+  for (const auto& [key, expected] : {std::pair{Qt::Key_Escape, quorvane::CloseAnswer::kCancel},
+                                      std::pair{Qt::Key_Return, quorvane::CloseAnswer::kSave}}) {
+    QString buttons;
+    QTimer::singleShot(0, this, [&buttons, key = key] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      buttons = QString::number(int(box->standardButtons()), 16);
+      QTest::keyClick(box, key);
+    });
+    QCOMPARE(quorvane::AskWithMessageBox(&window(), QStringLiteral("t"), QStringLiteral("q")),
+             expected);
+    QCOMPARE(buttons, QString::number(
+                          int(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel), 16));
+  }
+}
+
+void MainWindowTest::dialogsStartInTheLastFolder_data() {
+  QTest::addColumn<QString>("last");   // what the settings remember
+  QTest::addColumn<QString>("start");  // where the dialogs start, relative to the temporary home
+  QTest::newRow("nothing remembered, a documents folder") << ""
+                                                          << "home/Documents";
+  QTest::newRow("nothing remembered, no documents folder") << ""
+                                                           << "home";
+  QTest::newRow("the folder of the last load") << "profiles"
+                                               << "profiles";
+  QTest::newRow("a remembered folder that is gone") << "gone"
+                                                    << "home/Documents";
+  if (::geteuid() != 0) {
+    QTest::newRow("a remembered folder made read-only") << "read-only"
+                                                        << "home/Documents";
+  }
+}
+
+// A new window's file dialogs start in the folder of the file last loaded
+// or saved, as long as it can be written; else in the documents folder.
+void MainWindowTest::dialogsStartInTheLastFolder() {
+  QFETCH(QString, last);
+  QFETCH(QString, start);
+  const QByteArray home = qgetenv("HOME");
+  const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", QFile::encodeName(TempPath(QStringLiteral("home"))));
+  qunsetenv("XDG_CONFIG_HOME");
+  QVERIFY(QDir().mkpath(TempPath(QStringLiteral("home"))));
+  if (start == QStringLiteral("home/Documents")) {
+    QVERIFY(QDir().mkpath(TempPath(QStringLiteral("home/Documents"))));
+  }
+  const QString settings = TempPath(QStringLiteral("quorvane.ini"));
+  if (!last.isEmpty()) {
+    fixture_ = std::make_unique<WindowFixture>(settings);
+    QVERIFY(QDir().mkpath(TempPath(last)));
+    const QString copy = TempPath(last + QStringLiteral("/profile.txt"));
+    QVERIFY(QFile::copy(ExamplePath(kAxial), copy));
+    Load(copy);
+    if (last == QStringLiteral("gone")) QVERIFY(QDir(TempPath(last)).removeRecursively());
+    if (last == QStringLiteral("read-only")) {
+      QVERIFY(QFile::setPermissions(TempPath(last), QFile::ReadOwner | QFile::ExeOwner));
+    }
+  }
+  fixture_ = std::make_unique<WindowFixture>(settings);
+  fixture_->form_fixture().AnswerDialogWith(std::nullopt);
+  form().ButtonLoad->click();
+  fixture_->AnswerSaveDialogWith(std::nullopt);
+  window().export_chart_action()->trigger();
+  QFile::setPermissions(TempPath(QStringLiteral("read-only")),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  qputenv("HOME", home);
+  if (!config.isEmpty()) qputenv("XDG_CONFIG_HOME", config);
+
+  const QString folder = TempPath(start);
+  QCOMPARE(fixture_->form_fixture().dialog_start_names(), std::vector<QString>{folder});
+  QCOMPARE(fixture_->save_requests().at(0).start_name,
+           QDir(folder).filePath(QStringLiteral("chart_chart.png")));
 }
 
 void MainWindowTest::saveTableRoundTrip() {
@@ -515,6 +712,45 @@ void MainWindowTest::exportChart() {
   }
 }
 
+// The points of the curves' lines in an SVG drawing, by stroke colour
+// ("#ff0000"): QSvgGenerator writes a pen's colour on the group around
+// what it draws, transforms included, and each line as a polyline.
+std::map<QString, std::vector<QPointF>> SvgCurvePoints(const QByteArray& svg) {
+  std::map<QString, std::vector<QPointF>> points;
+  QXmlStreamReader reader(svg);
+  std::vector<std::pair<QString, QTransform>> groups;  // stroke and transform of each open group
+  while (!reader.atEnd()) {
+    reader.readNext();
+    if (reader.isEndElement() && reader.name() == QStringLiteral("g")) groups.pop_back();
+    if (!reader.isStartElement()) continue;
+    const QXmlStreamAttributes attributes = reader.attributes();
+    if (reader.name() == QStringLiteral("g")) {
+      QString stroke = groups.empty() ? QString() : groups.back().first;
+      QTransform transform = groups.empty() ? QTransform() : groups.back().second;
+      if (attributes.hasAttribute(QStringLiteral("stroke"))) {
+        stroke = attributes.value(QStringLiteral("stroke")).toString();
+      }
+      const QString matrix = attributes.value(QStringLiteral("transform")).toString();
+      if (matrix.startsWith(QStringLiteral("matrix("))) {
+        const QStringList m = matrix.mid(7).chopped(1).split(QLatin1Char(','));
+        transform = QTransform(m[0].toDouble(), m[1].toDouble(), m[2].toDouble(), m[3].toDouble(),
+                               m[4].toDouble(), m[5].toDouble());
+      }
+      groups.emplace_back(stroke, transform);
+    } else if (reader.name() == QStringLiteral("polyline") && !groups.empty()) {
+      const QStringList pairs = attributes.value(QStringLiteral("points"))
+                                    .toString()
+                                    .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+      for (const QString& pair : pairs) {
+        const QStringList xy = pair.split(QLatin1Char(','));
+        points[groups.back().first].push_back(
+            groups.back().second.map(QPointF(xy[0].toDouble(), xy[1].toDouble())));
+      }
+    }
+  }
+  return points;
+}
+
 void MainWindowTest::reportIsSearchablePdf() {
   const QString example = ExamplePath(kAxial);
   Load(example);
@@ -550,8 +786,81 @@ void MainWindowTest::reportIsSearchablePdf() {
   }
   QVERIFY(text.contains(QStringLiteral("CTDI100")));
   QVERIFY(text.contains(QStringLiteral("mGy/s\u00b7mm")));
+  // The chart's axis titles and legend.
+  for (const char* chart_text :
+       {"Position (mm)", "Dose rate (mGy/s)", "Measured profile", "Accumulated profile (CalMS)"}) {
+    QVERIFY2(text.contains(QString::fromLatin1(chart_text)), chart_text);
+  }
   QVERIFY(!panel.Notes().isEmpty());
   for (const QString& note : panel.Notes()) QVERIFY2(text.contains(note), qPrintable(note));
+}
+
+// The exported chart names its axes with units and its curves in a legend,
+// as the drawing's own text; the chart on screen keeps its designed look.
+void MainWindowTest::exportedChartHasTitlesAndLegend() {
+  Load(ExamplePath(kAxial));
+  form().ButtonCalMS->click();
+  QVERIFY(fixture_->ShowAndActivate());
+  const QRectF plot_before = form().Chart1->chart()->plotArea();
+  const QString path = TempPath(QStringLiteral("chart.svg"));
+  fixture_->AnswerSaveDialogWith(path);
+  window().export_chart_action()->trigger();
+  QVERIFY(fixture_->shown_errors().empty());
+  const QString svg = QString::fromUtf8(ReadAll(path));
+  for (const QString& text :
+       {QStringLiteral("Position (mm)"), QStringLiteral("Dose rate (mGy/s)"),
+        QStringLiteral("Measured profile"), QStringLiteral("Accumulated profile (CalMS)")}) {
+    QVERIFY2(svg.contains(QStringLiteral(">") + text + QStringLiteral("<")), qPrintable(text));
+  }
+
+  const std::unique_ptr<QChart> exported =
+      quorvane::ExportedChart(*form().Chart1, window().ExportedChartTitles(), QSizeF(457, 297));
+  QStringList legend;
+  for (QLegendMarker* marker : exported->legend()->markers()) {
+    if (marker->isVisible()) {
+      legend.append(marker->label() + QLatin1Char(' ') + marker->brush().color().name());
+    }
+  }
+  QCOMPARE(legend, (QStringList{QStringLiteral("Measured profile #ff0000"),
+                                QStringLiteral("Accumulated profile (CalMS) #008000")}));
+  QVERIFY(exported->legend()->isVisible());
+
+  // The designed chart: no axis titles, no legend, the same plot area.
+  const QChart& shown = *form().Chart1->chart();
+  for (const QAbstractAxis* axis : shown.axes()) QCOMPARE(axis->titleText(), QString());
+  QVERIFY(!shown.legend()->isVisible());
+  QCOMPARE(shown.series().size(), 5);
+  QCOMPARE(shown.plotArea(), plot_before);
+}
+
+// A zoomed chart exported as SVG draws its curves inside the plot area only:
+// the drawing format itself would not cut them.
+void MainWindowTest::zoomedSvgStaysInItsPlotArea() {
+  Load(ExamplePath(kAxial));
+  form().ButtonCalMS->click();
+  QVERIFY(fixture_->ShowAndActivate());
+  // Around the tops of both curves, from -25 mm at 26 to 25 mm at 20, as a
+  // user zooming in to compare them.
+  Drag(form().Chart1->viewport(), Qt::LeftButton, PixelOf(form(), {-25, 26}, form().Series2),
+       PixelOf(form(), {25, 20}, form().Series2));
+  const QString path = TempPath(QStringLiteral("zoomed.svg"));
+  fixture_->AnswerSaveDialogWith(path);
+  window().export_chart_action()->trigger();
+  QVERIFY(fixture_->shown_errors().empty());
+
+  const std::unique_ptr<QChart> exported = quorvane::ExportedChart(
+      *form().Chart1, window().ExportedChartTitles(), form().Chart1->size());
+  // Half a pixel for the rounding of the drawing's numbers.
+  const QRectF plot = exported->plotArea().adjusted(-0.5, -0.5, 0.5, 0.5);
+  const std::map<QString, std::vector<QPointF>> curves = SvgCurvePoints(ReadAll(path));
+  for (const char* colour : {"#ff0000", "#008000"}) {
+    const std::vector<QPointF>& points = curves.at(QString::fromLatin1(colour));
+    const auto outside = std::count_if(points.begin(), points.end(),
+                                       [&plot](QPointF point) { return !plot.contains(point); });
+    qInfo("%s: %zu points drawn, %td outside the plot area", colour, points.size(), outside);
+    QVERIFY(points.size() > 20);
+    QCOMPARE(outside, std::ptrdiff_t{0});
+  }
 }
 
 void MainWindowTest::commandLineFileLoads() {

@@ -19,6 +19,19 @@ WindowFixture::WindowFixture(const QString& settings_file)
     }
     return answer;
   });
+  window_->close_question().set_presenter([this](QWidget*, const QString&, const QString& text) {
+    close_questions_.push_back(text);
+    CloseAnswer answer = CloseAnswer::kCancel;
+    if (!close_answers_.empty()) {
+      answer = close_answers_.front();
+      close_answers_.pop_front();
+    }
+    return answer;
+  });
+}
+
+void WindowFixture::AnswerCloseQuestionWith(CloseAnswer answer) {
+  close_answers_.push_back(answer);
 }
 
 void WindowFixture::AnswerSaveDialogWith(std::optional<QString> answer) {

@@ -1,6 +1,7 @@
 // The program's window for tests: Form1 inside it hooked as FormFixture
-// hooks it, the save dialog answering from a list and recording what it was
-// asked, and the recent profiles kept in a settings file of the test's own.
+// hooks it, the save dialog and the question before closing answering from
+// lists and recording what they were asked, and the recent profiles and the
+// last folder kept in a settings file of the test's own.
 #pragma once
 
 #include <QSettings>
@@ -31,6 +32,12 @@ class WindowFixture {
   void AnswerSaveDialogWith(std::optional<QString> answer);
   const std::vector<SaveRequest>& save_requests() const { return save_requests_; }
 
+  // The next question before closing returns `answer`; unanswered, it
+  // cancels.
+  void AnswerCloseQuestionWith(CloseAnswer answer);
+  // The texts the question was asked with.
+  const std::vector<QString>& close_questions() const { return close_questions_; }
+
   // Shows the window and waits until it is active.
   bool ShowAndActivate();
 
@@ -41,6 +48,8 @@ class WindowFixture {
   std::unique_ptr<FormFixture> form_fixture_;
   std::deque<std::optional<QString>> save_answers_;
   std::vector<SaveRequest> save_requests_;
+  std::deque<CloseAnswer> close_answers_;
+  std::vector<QString> close_questions_;
 };
 
 }  // namespace quorvane::test_support

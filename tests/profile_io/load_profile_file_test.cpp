@@ -304,6 +304,56 @@ TEST_F(LoadProfileFileTest, FileErrorsShowThePathAndChangeNothingElse) {
   }
 }
 
+// The observer hears the header test's decision once it is made, also from
+// a load that ends with an error after it, and nothing from a load that ends
+// before or in the test.
+TEST_F(LoadProfileFileTest, ObserverHearsTheHeaderDecision) {
+  struct Listener : LoadObserver {
+    std::vector<bool> decisions;
+    void HeaderTested(bool header_line) override { decisions.push_back(header_line); }
+  };
+  const struct {
+    const char* name;
+    std::string bytes;  // "" with `missing`: no file at all
+    bool missing;
+    std::vector<bool> decisions;
+    const char* error;
+  } cases[] = {
+      {"header line", "5\t4\n0\t1\n1\t3\n", false, {true}, ""},
+      {"header line without a tab", "8\n0\t1\n", false, {true}, ""},
+      {"first line is data", "0\t3\n1\t5\n", false, {false}, ""},
+      {"header line, then too many data lines",
+       "5\t4\n" + DataLines(kMaxDataLines + 1),
+       false,
+       {true},
+       "データ行が上限の 1025 行を超えています"},
+      {"first line is data, then draw fails",
+       "0\t3\n1\tx\n",
+       false,
+       {false},
+       "'x' は浮動小数点数ではありません"},
+      {"column titles end the test",
+       "mm\tmGy/s\n0\t1\n",
+       false,
+       {},
+       "'mGy/s' は浮動小数点数ではありません"},
+      {"a number beyond the doubles ends the test",
+       "5\t1e999\n",
+       false,
+       {},
+       "浮動小数点数のオーバーフロー"},
+      {"no file", "", true, {}, "ファイルが見つかりません"},
+  };
+  for (const auto& c : cases) {
+    MemoryWorkspace workspace;
+    Listener listener;
+    const std::string path =
+        c.missing ? folder_.PathOf("missing.txt") : folder_.Write("observed.txt", c.bytes);
+    EXPECT_EQ(Load(workspace, path, &listener), c.error) << c.name;
+    EXPECT_EQ(listener.decisions, c.decisions) << c.name;
+  }
+}
+
 TEST_F(LoadProfileFileTest, FileThatVanishesBeforeTheReopen) {
   const std::string path = folder_.Write("vanishing.txt", DataLines(10));
   struct Remover : LoadObserver {
