@@ -190,7 +190,14 @@ inline long double ScaleByPowerOf2(long double value, int exponent) {
 }
 
 // The neighbour of `from` toward `toward`: NextToward(1, 2) -> 1 + 2^-63.
+// From a zero of either sign it is the smallest subnormal with the sign of
+// the direction: NextToward(-0.0, 1) -> +2^-16445. (MinGW-w64's nextafterl
+// keeps the zero's sign there; glibc's does not.)
 inline long double NextToward(long double from, long double toward) {
+  if (from == 0 && toward != 0) {
+    const long double smallest = std::numeric_limits<long double>::denorm_min();
+    return toward > 0 ? smallest : -smallest;
+  }
   return __builtin_nextafterl(from, toward);
 }
 #endif

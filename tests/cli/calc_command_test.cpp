@@ -173,7 +173,11 @@ TEST(ParseCommandLine, UsageErrors) {
       {{"hs", "f", "--readouts", "--quantity", "dose", "--rotation-time", "0.5"},
        "--rotation-time applies to a dose-rate profile (--quantity rate) only"},
       {{"ms", "x/p.txt", "y/p.dat", "--output-dir", "d"},
+#ifdef _WIN32  // the folder and the name joined by the system's own separator
+       "'x/p.txt' and 'y/p.dat' would both be written to 'd\\p.ms.tsv'"},
+#else
        "'x/p.txt' and 'y/p.dat' would both be written to 'd/p.ms.tsv'"},
+#endif
   };
   for (const auto& c : cases) {
     const ParsedCommandLine parsed = ParseCommandLine(c.arguments);
