@@ -30,8 +30,8 @@ std::wstring TemporaryName(const std::string& path, std::mt19937_64& random) {
   std::string suffix = ".";
   for (int i = 0; i < 6; ++i) suffix += kLetters[random() % (sizeof kLetters - 1)];
   const std::filesystem::path target = platform::PathFromUtf8(path);
-  return (target.parent_path() / (L"." + target.filename().wstring() +
-                                  platform::WideFromUtf8(suffix)))
+  return (target.parent_path() /
+          (L"." + target.filename().wstring() + platform::WideFromUtf8(suffix)))
       .wstring();
 }
 

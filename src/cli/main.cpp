@@ -57,9 +57,12 @@ int Run(const std::vector<std::string>& arguments) {
     case ParsedCommandLine::Kind::kHelp:
       return WriteAll(StandardStream::kOutput, parsed.help) ? 0 : kErrorStatus;
     case ParsedCommandLine::Kind::kVersion:
-      return WriteAll(StandardStream::kOutput, "quorvane-calc " QUORVANE_VERSION "\n") ? 0 : kErrorStatus;
+      return WriteAll(StandardStream::kOutput, "quorvane-calc " QUORVANE_VERSION "\n")
+                 ? 0
+                 : kErrorStatus;
     case ParsedCommandLine::Kind::kUsageError:
-      WriteAll(StandardStream::kError, "quorvane-calc: " + parsed.problem + "\n" + quorvane::cli::UsageText());
+      WriteAll(StandardStream::kError,
+               "quorvane-calc: " + parsed.problem + "\n" + quorvane::cli::UsageText());
       return kUsageStatus;
     case ParsedCommandLine::Kind::kRun:
       break;

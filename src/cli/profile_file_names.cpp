@@ -21,9 +21,9 @@ const char* FormatName(ProfileFormat format) {
 std::string ProfileFilePath(const std::string& folder, const std::string& file, CalcAction action,
                             ProfileFormat format) {
   const std::string stem = platform::Utf8FromPath(platform::PathFromUtf8(file).stem());
-  return platform::Utf8FromPath(platform::PathFromUtf8(folder) /
-                                platform::PathFromUtf8(stem + "." + ActionName(action) + "." +
-                                                       FormatName(format)));
+  return platform::Utf8FromPath(
+      platform::PathFromUtf8(folder) /
+      platform::PathFromUtf8(stem + "." + ActionName(action) + "." + FormatName(format)));
 }
 
 std::optional<std::string> ProfileFileNameConflict(const CalcCommand& command) {

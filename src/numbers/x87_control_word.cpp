@@ -25,9 +25,8 @@ void SetX87ControlWord(std::uint16_t control_word) {
 
 bool EnsureX87ControlWord() {
   const std::uint16_t current = X87ControlWord();
-  const std::uint16_t wanted =
-      static_cast<std::uint16_t>((current & ~kPrecisionAndRounding) | kSixtyFourBitsToNearest |
-                                 kExceptionMasks);
+  const std::uint16_t wanted = static_cast<std::uint16_t>(
+      (current & ~kPrecisionAndRounding) | kSixtyFourBitsToNearest | kExceptionMasks);
   if (current == wanted) return false;
   SetX87ControlWord(wanted);
   return true;

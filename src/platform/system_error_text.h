@@ -2,8 +2,9 @@
 // line end or a closing full stop, for the messages of files the command
 // line writes: strerror(errno) on POSIX, FormatMessageW(GetLastError()) on
 // Windows.
-//   SystemErrorText(ENOTDIR)  (POSIX)  -> "Not a directory"
-//   SystemErrorText(3)        (Windows) -> "The system cannot find the path specified" (English Windows)
+//   SystemErrorText(ENOTDIR), POSIX -> "Not a directory"
+//   SystemErrorText(3), an English Windows
+//                           -> "The system cannot find the path specified"
 #pragma once
 
 #include <string>

@@ -130,8 +130,10 @@ TEST(NextToward, FromAZeroTakesTheSignOfTheDirection) {
     Extended toward;
     Extended neighbour;
   } cases[] = {
-      {Extended(0.0), Extended(1), smallest},   {-Extended(0.0), Extended(1), smallest},
-      {Extended(0.0), Extended(-1), -smallest}, {-Extended(0.0), Extended(-1), -smallest},
+      {Extended(0.0), Extended(1), smallest},
+      {-Extended(0.0), Extended(1), smallest},
+      {Extended(0.0), Extended(-1), -smallest},
+      {-Extended(0.0), Extended(-1), -smallest},
       {Extended(1), Extended(2), Extended(1) + ScaleByPowerOf2(Extended(1), -63)},
   };
   for (const auto& c : cases) {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "errors/error.h"
+#include "platform/utf16.h"
 #include "profile_io/file_error.h"
 #include "profile_io/load_profile_file.h"
-#include "platform/utf16.h"
 #include "support/error_capture.h"
 #include "support/printers.h"
 #include "support/temp_folder.h"
