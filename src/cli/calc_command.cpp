@@ -62,6 +62,9 @@ CLI::Option* OneText(CLI::Option* option) { return option->expected(1)->allow_ex
 class CommandLineParser {
  public:
   CommandLineParser() : app_("", "quorvane-calc") {
+    // "/data/a.txt" is a file on every system: CLI11 would read "/d" as an
+    // option on Windows. Set before the actions, which take it over.
+    app_.allow_windows_style_options(false);
     app_.allow_extras();
     app_.require_subcommand(0, 1);  // a second action name is a file
     app_.formatter_fn([](const CLI::App*, std::string, CLI::AppFormatMode) { return HelpText(); });

@@ -1,8 +1,5 @@
 #include "cli/calc_files.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -14,24 +11,16 @@
 #include "cli/calc_run.h"
 #include "cli/profile_file_names.h"
 #include "cli/standard_input_copy.h"
+#include "platform/standard_streams.h"
+#include "platform/utf8_path.h"
 
 namespace quorvane::cli {
 namespace {
 
 constexpr int kErrorStatus = 1;
 
-// One write call for a whole block where the system allows it, so that the
-// lines of parallel runs appending to one file (or one pipe, up to 4 KiB)
-// do not mix.
-bool WriteAll(int descriptor, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = ::write(descriptor, text.data(), text.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
+using platform::StandardStream;
+using platform::WriteToStandardStream;
 
 // "-" loads a copy of standard input.
 CalcResult RunOn(const CalcCommand& command, const std::string& file,
@@ -62,7 +51,7 @@ class FileRun {
   void Fail(const std::string& file, const std::string& message, bool program_failure) {
     status_ = kErrorStatus;
     const std::string prefix = several_ ? file + ": " : program_failure ? "quorvane-calc: " : "";
-    WriteAll(STDERR_FILENO, prefix + message + "\n");
+    WriteToStandardStream(StandardStream::kError, prefix + message + "\n");
   }
 
   // What one file adds to the output: with several files a summary or
@@ -75,7 +64,7 @@ class FileRun {
 
   void FailProgram(const std::string& message) {
     status_ = kErrorStatus;
-    WriteAll(STDERR_FILENO, "quorvane-calc: " + message + "\n");
+    WriteToStandardStream(StandardStream::kError, "quorvane-calc: " + message + "\n");
   }
 
  private:
@@ -89,7 +78,7 @@ int RunIntoFolder(const CalcCommand& command, const NumberFormat& number_format)
   FileRun run(command, number_format);
   const std::string& folder = *command.output_folder;
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
+  std::filesystem::create_directories(platform::PathFromUtf8(folder), error);
   if (error) {
     run.FailProgram("cannot create folder '" + folder + "': " + error.message());
     return run.status();
@@ -119,7 +108,7 @@ int RunIntoStream(const CalcCommand& command, const NumberFormat& number_format)
     const std::string block = run.Block(file, std::move(*output));
     if (command.output) {
       collected += block;
-    } else if (!WriteAll(STDOUT_FILENO, block)) {
+    } else if (!WriteToStandardStream(StandardStream::kOutput, block)) {
       run.FailProgram("cannot write standard output");
       return run.status();
     }

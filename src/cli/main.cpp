@@ -1,7 +1,6 @@
 // quorvane-calc: the actions of the window from a script, through the same
 // core, for many profiles at a time and for checking results without a
 // display.
-#include <cstdio>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -12,8 +11,13 @@
 #include "cli/calc_files.h"
 #include "cli/locale_separator.h"
 #include "numbers/number_format.h"
+#include "numbers/x87_control_word.h"
+#include "platform/command_line.h"
+#include "platform/standard_streams.h"
 #if QUORVANE_CLI_WITH_QT
 #include "locale/system_number_format.h"
+#elif defined(_WIN32)
+#include "platform/user_decimal_separator.h"
 #endif
 
 namespace {
@@ -22,6 +26,8 @@ namespace {
 quorvane::NumberFormat LocaleNumberFormat() {
 #if QUORVANE_CLI_WITH_QT
   return quorvane::SystemNumberFormat();
+#elif defined(_WIN32)
+  return quorvane::NumberFormat::FromLocaleSetting(quorvane::platform::UserDecimalSeparator());
 #else
   return quorvane::NumberFormat::FromLocaleSetting(
       quorvane::cli::LocaleDecimalSeparator(quorvane::cli::NumericLocaleName()));
@@ -31,9 +37,10 @@ quorvane::NumberFormat LocaleNumberFormat() {
 constexpr int kErrorStatus = 1;
 constexpr int kUsageStatus = 2;
 
-bool WriteAll(std::FILE* stream, std::string_view text) {
-  return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
-         std::fflush(stream) == 0;
+using quorvane::platform::StandardStream;
+
+bool WriteAll(StandardStream stream, std::string_view text) {
+  return quorvane::platform::WriteToStandardStream(stream, text);
 }
 
 int Run(const std::vector<std::string>& arguments) {
@@ -48,11 +55,14 @@ int Run(const std::vector<std::string>& arguments) {
   }
   switch (parsed.kind) {
     case ParsedCommandLine::Kind::kHelp:
-      return WriteAll(stdout, parsed.help) ? 0 : kErrorStatus;
+      return WriteAll(StandardStream::kOutput, parsed.help) ? 0 : kErrorStatus;
     case ParsedCommandLine::Kind::kVersion:
-      return WriteAll(stdout, "quorvane-calc " QUORVANE_VERSION "\n") ? 0 : kErrorStatus;
+      return WriteAll(StandardStream::kOutput, "quorvane-calc " QUORVANE_VERSION "\n")
+                 ? 0
+                 : kErrorStatus;
     case ParsedCommandLine::Kind::kUsageError:
-      WriteAll(stderr, "quorvane-calc: " + parsed.problem + "\n" + quorvane::cli::UsageText());
+      WriteAll(StandardStream::kError,
+               "quorvane-calc: " + parsed.problem + "\n" + quorvane::cli::UsageText());
       return kUsageStatus;
     case ParsedCommandLine::Kind::kRun:
       break;
@@ -63,10 +73,12 @@ int Run(const std::vector<std::string>& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  quorvane::EnsureX87ControlWord();
+  quorvane::platform::UseBinaryStandardStreams();
   try {
-    return Run(std::vector<std::string>(argv + 1, argv + argc));
+    return Run(quorvane::platform::CommandLineArguments(argc, argv));
   } catch (const std::exception& error) {
-    WriteAll(stderr, std::string("quorvane-calc: ") + error.what() + "\n");
+    WriteAll(StandardStream::kError, std::string("quorvane-calc: ") + error.what() + "\n");
     return kErrorStatus;
   }
 }

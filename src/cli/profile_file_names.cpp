@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <map>
 
+#include "platform/utf8_path.h"
+
 namespace quorvane::cli {
 namespace {
 
@@ -18,10 +20,10 @@ const char* FormatName(ProfileFormat format) {
 
 std::string ProfileFilePath(const std::string& folder, const std::string& file, CalcAction action,
                             ProfileFormat format) {
-  const std::string stem = std::filesystem::path(file).stem().string();
-  return (std::filesystem::path(folder) /
-          (stem + "." + ActionName(action) + "." + FormatName(format)))
-      .string();
+  const std::string stem = platform::Utf8FromPath(platform::PathFromUtf8(file).stem());
+  return platform::Utf8FromPath(
+      platform::PathFromUtf8(folder) /
+      platform::PathFromUtf8(stem + "." + ActionName(action) + "." + FormatName(format)));
 }
 
 std::optional<std::string> ProfileFileNameConflict(const CalcCommand& command) {
@@ -29,7 +31,7 @@ std::optional<std::string> ProfileFileNameConflict(const CalcCommand& command) {
   std::map<std::string, const std::string*> written_by;
   for (const std::string& file : command.files) {
     if (file == "-") return "standard input '-' has no name for --output-dir";
-    if (std::filesystem::path(file).stem().empty()) {
+    if (platform::PathFromUtf8(file).stem().empty()) {
       return "'" + file + "' has no file name for --output-dir";
     }
     const std::string path = ProfileFilePath(folder, file, command.action, command.format);

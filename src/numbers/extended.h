@@ -180,6 +180,23 @@ inline Extended Floor(Extended value) {
 #endif
 }
 
+#if __LDBL_MANT_DIG__ == 64 && __LDBL_MAX_EXP__ == 16384
+namespace detail {
+// The x87 neighbour, also where the build computes in software (the
+// differential test compares the two). From a zero of either sign it is the
+// smallest subnormal with the sign of the direction:
+// X87NextToward(-0.0, 1) -> +2^-16445. (MinGW-w64's nextafterl keeps the
+// zero's sign there; glibc's does not.)
+inline long double X87NextToward(long double from, long double toward) {
+  if (from == 0 && toward != 0) {
+    const long double smallest = std::numeric_limits<long double>::denorm_min();
+    return toward > 0 ? smallest : -smallest;
+  }
+  return __builtin_nextafterl(from, toward);
+}
+}  // namespace detail
+#endif
+
 #if !QUORVANE_EXTENDED_IN_SOFTWARE
 // The software type declares the same two for itself.
 
@@ -191,7 +208,7 @@ inline long double ScaleByPowerOf2(long double value, int exponent) {
 
 // The neighbour of `from` toward `toward`: NextToward(1, 2) -> 1 + 2^-63.
 inline long double NextToward(long double from, long double toward) {
-  return __builtin_nextafterl(from, toward);
+  return detail::X87NextToward(from, toward);
 }
 #endif
 

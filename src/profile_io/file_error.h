@@ -1,10 +1,17 @@
 // The messages of the operating system's file errors, as the loader shows
-// them:
-//   ENOENT, the file's folder exists     "ファイルが見つかりません"
-//   ENOENT for a missing folder, ENOTDIR "不正なファイル名です"
-//   EMFILE, ENFILE                       "オープンしたファイルが多すぎます"
-//   EACCES, EPERM                        "ファイルへのアクセスが拒否されました"
-//   any other error n                    "I/O エラー (n)"
+// them, by the system's own error codes (platform::ClassifyFileError):
+//   file not found: ENOENT in an existing folder; Windows 2
+//     "ファイルが見つかりません"
+//   path not found: ENOENT below a missing folder, ENOTDIR; Windows 3
+//     "不正なファイル名です"
+//   too many open files: EMFILE, ENFILE; Windows 4
+//     "オープンしたファイルが多すぎます"
+//   access denied: EACCES, EPERM; Windows 5
+//     "ファイルへのアクセスが拒否されました"
+//   any other error n
+//     "I/O エラー (n)"
+// On Windows these are the messages its codes have always given, e.g. for a
+// file another program holds open for writing (32): "I/O エラー (32)".
 #pragma once
 
 #include <string>

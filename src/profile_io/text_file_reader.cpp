@@ -1,9 +1,5 @@
 #include "profile_io/text_file_reader.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-#include <cerrno>
-
 #include <utility>
 
 #include "profile_io/file_error.h"
@@ -16,27 +12,18 @@ constexpr char kCtrlZ = 26;
 }  // namespace
 
 TextFileReader::TextFileReader(std::string path) : path_(std::move(path)) {
-  if (path_.find('\0') != std::string::npos) throw FileError(ENOTDIR, path_);
-  descriptor_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor_ < 0) throw FileError(errno, path_);
-}
-
-TextFileReader::~TextFileReader() {
-  if (descriptor_ >= 0) ::close(descriptor_);
+  if (const int error = file_.Open(path_); error != 0) throw FileError(error, path_);
 }
 
 bool TextFileReader::FillBuffer() {
   if (begin_ < end_) return true;
   if (at_file_end_) return false;
-  ssize_t count = 0;
-  do {
-    count = ::read(descriptor_, buffer_.data(), buffer_.size());
-  } while (count < 0 && errno == EINTR);
-  if (count < 0) throw FileError(errno, path_);
+  const platform::ReadOnlyFile::ReadResult read = file_.Read(buffer_.data(), buffer_.size());
+  if (read.error != 0) throw FileError(read.error, path_);
   begin_ = 0;
-  end_ = static_cast<std::size_t>(count);
-  if (count == 0) at_file_end_ = true;
-  return count > 0;
+  end_ = read.count;
+  if (read.count == 0) at_file_end_ = true;
+  return read.count > 0;
 }
 
 bool TextFileReader::AtEnd() { return !FillBuffer() || buffer_[begin_] == kCtrlZ; }
@@ -53,8 +40,7 @@ std::string TextFileReader::ReadLine() {
 }
 
 void TextFileReader::Close() {
-  const int descriptor = std::exchange(descriptor_, -1);
-  if (descriptor >= 0 && ::close(descriptor) != 0) throw FileError(errno, path_);
+  if (const int error = file_.Close(); error != 0) throw FileError(error, path_);
 }
 
 }  // namespace quorvane

@@ -7,19 +7,21 @@
 // - a Ctrl-Z (byte 26) at the start of a line ends the file;
 // - lines may be of any length.
 // Every failure of the operating system raises the input/output error of
-// FileErrorMessage. The file is closed on every path.
+// FileErrorMessage. The file is closed on every path. Files are opened by
+// their UTF-8 names (platform/read_only_file.h).
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <string>
 
+#include "platform/read_only_file.h"
+
 namespace quorvane {
 
 class TextFileReader {
  public:
   explicit TextFileReader(std::string path);  // opens for reading
-  ~TextFileReader();
   TextFileReader(const TextFileReader&) = delete;
   TextFileReader& operator=(const TextFileReader&) = delete;
 
@@ -34,7 +36,7 @@ class TextFileReader {
   bool FillBuffer();  // false at the end of the file
 
   std::string path_;
-  int descriptor_ = -1;
+  platform::ReadOnlyFile file_;
   std::array<char, 65536> buffer_{};
   std::size_t begin_ = 0;
   std::size_t end_ = 0;

@@ -131,6 +131,14 @@ TEST(ParseCommandLine, HelpForTheProgramAndForEachAction) {
   EXPECT_NE(hs.help.find("--rotations TEXT"), std::string::npos);
 }
 
+// Where --output-dir puts p.ms.tsv in the folder d: the two joined by the
+// system's own separator.
+#ifdef _WIN32
+#define QUORVANE_SHARED_PROFILE_PATH "d\\p.ms.tsv"
+#else
+#define QUORVANE_SHARED_PROFILE_PATH "d/p.ms.tsv"
+#endif
+
 TEST(ParseCommandLine, UsageErrors) {
   const struct {
     std::vector<std::string> arguments;
@@ -173,7 +181,7 @@ TEST(ParseCommandLine, UsageErrors) {
       {{"hs", "f", "--readouts", "--quantity", "dose", "--rotation-time", "0.5"},
        "--rotation-time applies to a dose-rate profile (--quantity rate) only"},
       {{"ms", "x/p.txt", "y/p.dat", "--output-dir", "d"},
-       "'x/p.txt' and 'y/p.dat' would both be written to 'd/p.ms.tsv'"},
+       "'x/p.txt' and 'y/p.dat' would both be written to '" QUORVANE_SHARED_PROFILE_PATH "'"},
   };
   for (const auto& c : cases) {
     const ParsedCommandLine parsed = ParseCommandLine(c.arguments);

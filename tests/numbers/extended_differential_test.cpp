@@ -351,7 +351,7 @@ TEST(ExtendedDifferential, ScalingNeighboursAndInfinityTest) {
                        __builtin_ldexpl(x, exponent));
     if (failure.empty())
       failure = CompareResults("next toward", a, toward, NextToward(a, toward),
-                               __builtin_nextafterl(x, ToX87(toward)));
+                               detail::X87NextToward(x, ToX87(toward)));
     if (failure.empty() && a.is_infinite() != static_cast<bool>(__builtin_isinf(x)))
       failure = Show(a) + ": infinity test differs";
     return failure;

@@ -121,6 +121,29 @@ TEST(IntegerRounding, OutsideSixtyFourBitsIsInvalidOperation) {
   EXPECT_EQ(KindOf([=] { RoundHalfEven(below); }), ErrorKind::kInvalidOperation);
 }
 
+// Regression: MinGW-w64's nextafterl stepped from -0 to -2^-16445 toward a
+// positive number (and from -0 to +2^-16445 toward a negative one).
+TEST(NextToward, FromAZeroTakesTheSignOfTheDirection) {
+  const Extended smallest = std::numeric_limits<Extended>::denorm_min();
+  const struct {
+    Extended from;
+    Extended toward;
+    Extended neighbour;
+  } cases[] = {
+      {Extended(0.0), Extended(1), smallest},
+      {-Extended(0.0), Extended(1), smallest},
+      {Extended(0.0), Extended(-1), -smallest},
+      {-Extended(0.0), Extended(-1), -smallest},
+      {Extended(1), Extended(2), Extended(1) + ScaleByPowerOf2(Extended(1), -63)},
+  };
+  for (const auto& c : cases) {
+    const Extended next = NextToward(c.from, c.toward);
+    EXPECT_TRUE(next == c.neighbour && SignBit(next) == SignBit(c.neighbour))
+        << Hex(ToSoftExtended(c.from)) << " toward " << Hex(ToSoftExtended(c.toward)) << ": "
+        << Hex(ToSoftExtended(next));
+  }
+}
+
 TEST(LowBits32, KeepsTheLowThirtyTwoBits) {
   EXPECT_EQ(LowBits32(0x1'0000'0005), 5);
   EXPECT_EQ(LowBits32(0x8000'0000), INT32_MIN);

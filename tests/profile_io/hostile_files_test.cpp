@@ -2,13 +2,15 @@
 // message or a correct result, and the table and fields keep what they should.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fcntl.h>
+#include <csignal>
+#endif
 #include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -142,6 +144,9 @@ TEST(HostileFiles, AMillionShortLinesAreRefused) {
   EXPECT_EQ(workspace.FieldText(Field::kEditSW), "kept");
 }
 
+// POSIX paths, error numbers and a named pipe; the failures of Windows' own
+// paths are in file_error_windows_test.cpp.
+#ifndef _WIN32
 std::string LoadMessage(MemoryWorkspace& workspace, const std::string& path) {
   return test_support::ErrorMessageOf([&] { LoadProfileFile(workspace, path); });
 }
@@ -189,6 +194,7 @@ TEST(HostilePaths, EndlessFileIsRefusedAfterTheLimitWithoutReadingOn) {
   EXPECT_EQ(workspace.RowCount(), 1024);
   EXPECT_LT(lines_written.load(), 1'000'000) << "the writer ended soon after the refusal";
 }
+#endif
 
 }  // namespace
 }  // namespace quorvane

@@ -293,7 +293,11 @@ TEST_F(LoadProfileFileTest, FileErrorsShowThePathAndChangeNothingElse) {
   } cases[] = {
       {folder_.PathOf("missing.txt"), "ファイルが見つかりません"},
       {folder_.PathOf("missing/a.txt"), "不正なファイル名です"},
+#ifdef _WIN32  // a folder does not open as a file there: error 5
+      {folder_.path().string(), "ファイルへのアクセスが拒否されました"},
+#else
       {folder_.path().string(), "I/O エラー (21)"},
+#endif
   };
   for (const auto& c : cases) {
     MemoryWorkspace workspace;

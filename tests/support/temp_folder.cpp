@@ -2,17 +2,29 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace quorvane::test_support {
 
+// A fresh folder "quorvane-" and six random letters, made only if it did not
+// exist (as mkdtemp does, on every system).
 TempFolder::TempFolder() {
-  const std::filesystem::path pattern = std::filesystem::temp_directory_path() / "quorvane-XXXXXX";
-  std::string buffer = pattern.string();
-  if (mkdtemp(buffer.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = buffer;
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device seed;
+  std::mt19937 random(seed());
+  const std::filesystem::path folder = std::filesystem::temp_directory_path();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = "quorvane-";
+    for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
+    if (std::filesystem::create_directory(folder / name)) {
+      path_ = folder / name;
+      return;
+    }
+  }
+  throw std::runtime_error("cannot make a temporary folder");
 }
 
 TempFolder::~TempFolder() {
