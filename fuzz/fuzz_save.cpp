@@ -43,11 +43,11 @@
 #include "accumulation/helical_scan.h"
 #include "accumulation/multiple_scan.h"
 #include "accumulation/profile_csv.h"
-#include "cli/atomic_file.h"
 #include "errors/error.h"
 #include "fuzz_accumulation_workspace.h"
 #include "fuzz_input_fields.h"
 #include "numbers/number_parse.h"
+#include "profile_io/atomic_file.h"
 #include "profile_io/load_profile_file.h"
 #include "profile_io/save_profile_table.h"
 #include "workspace/memory_workspace.h"
@@ -133,7 +133,7 @@ void FillTable(MemoryWorkspace& workspace, std::string_view cells, std::string_v
 
 // What the window's save does: the text first, then the file.
 void SaveTable(const MemoryWorkspace& workspace, const std::string& target) {
-  quorvane::cli::WriteFileAtomically(target, quorvane::ProfileTableFileText(workspace));
+  quorvane::WriteFileAtomically(target, quorvane::ProfileTableFileText(workspace));
 }
 
 void CheckLoadedBack(const MemoryWorkspace& saved, const std::string& text,
@@ -162,7 +162,7 @@ void CheckLoadedBack(const MemoryWorkspace& saved, const std::string& text,
 
 void CheckTableSave(const MemoryWorkspace& workspace) {
   const std::string target = Folder().File("table.txt");
-  quorvane::cli::WriteFileAtomically(target, kEarlierContents);
+  quorvane::WriteFileAtomically(target, kEarlierContents);
   try {
     SaveTable(workspace, target);
   } catch (const quorvane::Error& error) {
@@ -223,11 +223,11 @@ void CheckAccumulatedSave(MemoryWorkspace& workspace, bool helical) {
   }
   const std::string& profile_text = workspace.clipboard_text();
   const std::string text_target = Folder().File("accumulated.txt");
-  quorvane::cli::WriteFileAtomically(text_target, profile_text);
+  quorvane::WriteFileAtomically(text_target, profile_text);
   Require(FileContents(text_target) == profile_text);
   const std::string csv = quorvane::ProfileTextAsCsv(profile_text, workspace.number_format());
   const std::string target = Folder().File("accumulated.csv");
-  quorvane::cli::WriteFileAtomically(target, csv);
+  quorvane::WriteFileAtomically(target, csv);
   Require(FileContents(target) == csv);
   CheckCsvReadsBack(profile_text, csv, workspace.number_format());
 }

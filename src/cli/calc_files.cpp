@@ -7,12 +7,12 @@
 #include <string_view>
 #include <system_error>
 
-#include "cli/atomic_file.h"
 #include "cli/calc_run.h"
 #include "cli/profile_file_names.h"
 #include "cli/standard_input_copy.h"
 #include "platform/standard_streams.h"
 #include "platform/utf8_path.h"
+#include "profile_io/atomic_file.h"
 
 namespace quorvane::cli {
 namespace {
@@ -88,8 +88,8 @@ int RunIntoFolder(const CalcCommand& command, const NumberFormat& number_format)
     if (!output) continue;
     try {
       WriteFileAtomically(ProfileFilePath(folder, file, command.action, command.format), *output);
-    } catch (const std::runtime_error& failure) {
-      run.Fail(file, failure.what(), true);
+    } catch (const FileWriteError& failure) {
+      run.Fail(file, failure.message(), true);
     }
   }
   return run.status();
@@ -116,8 +116,8 @@ int RunIntoStream(const CalcCommand& command, const NumberFormat& number_format)
   if (command.output && any_output) {
     try {
       WriteFileAtomically(*command.output, collected);
-    } catch (const std::runtime_error& failure) {
-      run.FailProgram(failure.what());
+    } catch (const FileWriteError& failure) {
+      run.FailProgram(failure.message());
     }
   }
   return run.status();

@@ -82,6 +82,10 @@ std::string TooManyRowsForAFile() {
   return "a profile file holds at most " + Figure(kMaxDataLines) + " data rows";
 }
 
+std::string CannotWrite(std::string_view path, std::string_view reason) {
+  return FillMessage("cannot write '%s': ", path) + std::string(reason);
+}
+
 std::string CouldNotSave(std::string_view path, std::string_view reason) {
   return FillMessage("Could not save %s: ", path) + std::string(reason);
 }

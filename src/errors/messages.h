@@ -68,6 +68,11 @@ inline constexpr std::string_view kEmptyTableWithoutHeader =
     "the loader refuses an empty file";
 std::string TooManyRowsForAFile();
 
+// A file the tool could not write, with the system's reason:
+// CannotWrite("a.txt/x.tsv", "Not a directory") -> "cannot write
+// 'a.txt/x.tsv': Not a directory".
+std::string CannotWrite(std::string_view path, std::string_view reason);
+
 // The window's saves and commands; paths as the file system spells them.
 // CouldNotSave("/tmp/a.txt", "Permission denied") -> "Could not save
 // /tmp/a.txt: Permission denied".

@@ -1,17 +1,16 @@
-#include "cli/atomic_file.h"
+#include "profile_io/atomic_file.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 
 #include "platform/utf8_path.h"
 #include "support/temp_folder.h"
 
-namespace quorvane::cli {
+namespace quorvane {
 namespace {
 
 std::string Contents(const std::string& path) {
@@ -50,9 +49,11 @@ TEST(WriteFileAtomically, AFailureLeavesTheTargetAndNoTemporaryFile) {
     try {
       WriteFileAtomically(path, "new\r\n");
       ADD_FAILURE() << "no error for " << path;
-    } catch (const std::runtime_error& error) {
-      EXPECT_EQ(std::string(error.what()).rfind("cannot write '" + path + "': ", 0), 0u)
-          << error.what();
+    } catch (const FileWriteError& error) {
+      EXPECT_EQ(error.message().rfind("cannot write '" + path + "': ", 0), 0u) << error.message();
+      EXPECT_EQ(error.message(), "cannot write '" + path + "': " + error.reason());
+      EXPECT_EQ(error.path(), path);
+      EXPECT_EQ(error.kind(), ErrorKind::kInputOutput);
     }
   }
   EXPECT_EQ(Contents(kept), "old\r\n");
@@ -61,4 +62,4 @@ TEST(WriteFileAtomically, AFailureLeavesTheTargetAndNoTemporaryFile) {
 }
 
 }  // namespace
-}  // namespace quorvane::cli
+}  // namespace quorvane

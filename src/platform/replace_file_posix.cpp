@@ -1,21 +1,15 @@
-#include "cli/atomic_file.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <stdexcept>
 
-namespace quorvane::cli {
+#include "platform/replace_file.h"
+
+namespace quorvane::platform {
 namespace {
-
-[[noreturn]] void RaiseWriteError(const std::string& path, int error_number) {
-  throw std::runtime_error("cannot write '" + path + "': " + std::strerror(error_number));
-}
 
 // The permissions the finished file gets.
 mode_t TargetMode(const std::string& path) {
@@ -45,23 +39,38 @@ std::string TemporaryPattern(const std::string& path) {
   return (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
 }
 
+// Flushed to the disk, then the size the disk holds compared with the
+// contents'.
+FileReplacement FlushAndCheck(int descriptor, std::size_t size) {
+  FileReplacement result;
+  if (::fsync(descriptor) != 0) {
+    result.error = errno;
+    return result;
+  }
+  struct stat status;
+  if (::fstat(descriptor, &status) != 0) {
+    result.error = errno;
+  } else if (static_cast<std::uintmax_t>(status.st_size) != size) {
+    result.short_write = true;
+    result.on_disk = static_cast<std::uintmax_t>(status.st_size);
+  }
+  return result;
+}
+
 }  // namespace
 
-void WriteFileAtomically(const std::string& path, std::string_view contents) {
+FileReplacement ReplaceFile(const std::string& path, std::string_view contents) {
   const mode_t mode = TargetMode(path);
   std::string temporary = TemporaryPattern(path);
   const int descriptor = ::mkstemp(temporary.data());
-  if (descriptor < 0) RaiseWriteError(path, errno);
-  int error_number = WriteAll(descriptor, contents);
-  if (error_number == 0 && ::fchmod(descriptor, mode) != 0) error_number = errno;
-  if (::close(descriptor) != 0 && error_number == 0) error_number = errno;
-  if (error_number == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) {
-    error_number = errno;
-  }
-  if (error_number != 0) {
-    ::unlink(temporary.c_str());
-    RaiseWriteError(path, error_number);
-  }
+  if (descriptor < 0) return {.error = errno};
+  FileReplacement result{.error = WriteAll(descriptor, contents)};
+  if (result.ok()) result = FlushAndCheck(descriptor, contents.size());
+  if (result.ok() && ::fchmod(descriptor, mode) != 0) result.error = errno;
+  if (::close(descriptor) != 0 && result.ok()) result.error = errno;
+  if (result.ok() && std::rename(temporary.c_str(), path.c_str()) != 0) result.error = errno;
+  if (!result.ok()) ::unlink(temporary.c_str());
+  return result;
 }
 
-}  // namespace quorvane::cli
+}  // namespace quorvane::platform

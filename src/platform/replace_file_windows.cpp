@@ -1,27 +1,22 @@
 // Windows: the temporary file beside the target is created under a fresh
-// name (CREATE_NEW), written, flushed to the disk and closed, then moved over
-// the target by MoveFileExW with MOVEFILE_REPLACE_EXISTING, the rename that
-// replaces an existing file in one step. Names are UTF-8, opened as UTF-16.
+// name (CREATE_NEW), written, flushed to the disk, its size checked and
+// closed, then moved over the target by MoveFileExW with
+// MOVEFILE_REPLACE_EXISTING, the rename that replaces an existing file in one
+// step. Names are UTF-8, opened as UTF-16.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <random>
-#include <stdexcept>
 #include <string>
 
-#include "cli/atomic_file.h"
-#include "platform/system_error_text.h"
+#include "platform/replace_file.h"
 #include "platform/utf16.h"
 #include "platform/utf8_path.h"
 
-namespace quorvane::cli {
+namespace quorvane::platform {
 namespace {
-
-[[noreturn]] void RaiseWriteError(const std::string& path, DWORD error_code) {
-  throw std::runtime_error("cannot write '" + path +
-                           "': " + platform::SystemErrorText(static_cast<int>(error_code)));
-}
 
 // A name beside the target: "out\.a.ms.tsv.k3J9xQ".
 std::wstring TemporaryName(const std::string& path, std::mt19937_64& random) {
@@ -29,9 +24,8 @@ std::wstring TemporaryName(const std::string& path, std::mt19937_64& random) {
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   std::string suffix = ".";
   for (int i = 0; i < 6; ++i) suffix += kLetters[random() % (sizeof kLetters - 1)];
-  const std::filesystem::path target = platform::PathFromUtf8(path);
-  return (target.parent_path() /
-          (L"." + target.filename().wstring() + platform::WideFromUtf8(suffix)))
+  const std::filesystem::path target = PathFromUtf8(path);
+  return (target.parent_path() / (L"." + target.filename().wstring() + WideFromUtf8(suffix)))
       .wstring();
 }
 
@@ -62,26 +56,38 @@ DWORD WriteAll(HANDLE file, std::string_view contents) {
 
 // The one step that puts the finished file in place of the target.
 DWORD ReplaceWith(const std::wstring& temporary, const std::string& path) {
-  const bool moved = MoveFileExW(temporary.c_str(), platform::WideFromUtf8(path).c_str(),
+  const bool moved = MoveFileExW(temporary.c_str(), WideFromUtf8(path).c_str(),
                                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
   return moved ? 0 : GetLastError();
 }
 
+// Flushed to the disk, then the size the disk holds compared with the
+// contents'.
+FileReplacement FlushAndCheck(HANDLE file, std::size_t size) {
+  FileReplacement result;
+  LARGE_INTEGER on_disk{};
+  if (!FlushFileBuffers(file) || !GetFileSizeEx(file, &on_disk)) {
+    result.error = static_cast<int>(GetLastError());
+  } else if (static_cast<std::uintmax_t>(on_disk.QuadPart) != size) {
+    result.short_write = true;
+    result.on_disk = static_cast<std::uintmax_t>(on_disk.QuadPart);
+  }
+  return result;
+}
+
 }  // namespace
 
-void WriteFileAtomically(const std::string& path, std::string_view contents) {
+FileReplacement ReplaceFile(const std::string& path, std::string_view contents) {
   std::wstring temporary;
   DWORD error_code = 0;
   const HANDLE file = CreateTemporary(path, temporary, error_code);
-  if (file == INVALID_HANDLE_VALUE) RaiseWriteError(path, error_code);
-  error_code = WriteAll(file, contents);
-  if (error_code == 0 && !FlushFileBuffers(file)) error_code = GetLastError();
-  if (!CloseHandle(file) && error_code == 0) error_code = GetLastError();
-  if (error_code == 0) error_code = ReplaceWith(temporary, path);
-  if (error_code != 0) {
-    DeleteFileW(temporary.c_str());
-    RaiseWriteError(path, error_code);
-  }
+  if (file == INVALID_HANDLE_VALUE) return {.error = static_cast<int>(error_code)};
+  FileReplacement result{.error = static_cast<int>(WriteAll(file, contents))};
+  if (result.ok()) result = FlushAndCheck(file, contents.size());
+  if (!CloseHandle(file) && result.ok()) result.error = static_cast<int>(GetLastError());
+  if (result.ok()) result.error = static_cast<int>(ReplaceWith(temporary, path));
+  if (!result.ok()) DeleteFileW(temporary.c_str());
+  return result;
 }
 
-}  // namespace quorvane::cli
+}  // namespace quorvane::platform
