@@ -3,7 +3,7 @@
 // field or a cell.
 //
 // CalMS on three points 0, 1, 2 with doses 1, 2, 1, slice width 1, slice
-// number 1, beam pitch 1, 3 rotations: action "CalMS", positions 0 to 5,
+// number 1, beam pitch 1, 3 rotations: action kMultipleScans, positions 0 to 5,
 // doses 1, 3, 4, 3, 1, 0, measurement Peak 4, FWHM 2, Centre 2, spacing 1,
 // beam width 1, rotations 3, table increment 1, profile values 1, 2, 1.
 #pragma once
@@ -12,12 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "accumulation/scan_action.h"
 #include "analysis/half_maximum.h"
 
 namespace quorvane {
 
 struct AccumulationRecord {
-  std::string action;  // "CalMS" or "CalHS"
+  ScanAction action = ScanAction::kMultipleScans;
 
   // The L accumulated samples (L = accumulated length): positions j x spacing
   // as the accumulation stored them, before the output centred any of them,
@@ -46,7 +47,7 @@ struct AccumulationRecord {
   // accumulation took for all of them; empty otherwise (equal_spacing.h).
   std::string spacing_note;
 
-  bool IsHelical() const { return action == "CalHS"; }
+  bool IsHelical() const { return action == ScanAction::kHelicalScan; }
   // The samples between copies: table_increment (CalMS) or feed_per_rotation
   // (CalHS).
   std::int64_t Step() const { return IsHelical() ? feed_per_rotation : table_increment; }

@@ -45,7 +45,7 @@ std::vector<double> TablePositions(const Workspace& workspace, std::int32_t poin
 // output centred the leading run of positions in place; they are formed
 // again as the accumulation formed them, so the record holds them before
 // centring.
-AccumulationRecord RecordWithoutArrays(const char* action, const Workspace& workspace,
+AccumulationRecord RecordWithoutArrays(ScanAction action, const Workspace& workspace,
                                        AccumulationWorkspace& accumulation,
                                        const HalfMaximumResult& measurement) {
   const ScanQuantities& used = accumulation.quantities;
@@ -66,7 +66,7 @@ AccumulationRecord RecordWithoutArrays(const char* action, const Workspace& work
 }
 
 // Takes over the arrays of a workspace whose output has run.
-AccumulationRecord TakeRecord(const char* action, const Workspace& workspace,
+AccumulationRecord TakeRecord(ScanAction action, const Workspace& workspace,
                               AccumulationWorkspace& accumulation,
                               const HalfMaximumResult& measurement) {
   AccumulationRecord record = RecordWithoutArrays(action, workspace, accumulation, measurement);
@@ -82,7 +82,7 @@ AccumulationRecord TakeRecord(const char* action, const Workspace& workspace,
 
 // Copies the arrays of a workspace whose output has run; the workspace keeps
 // them.
-AccumulationRecord CopyRecord(const char* action, const Workspace& workspace,
+AccumulationRecord CopyRecord(ScanAction action, const Workspace& workspace,
                               AccumulationWorkspace& accumulation,
                               const HalfMaximumResult& measurement) {
   AccumulationRecord record = RecordWithoutArrays(action, workspace, accumulation, measurement);
@@ -96,8 +96,7 @@ AccumulationRecord CopyRecord(const char* action, const Workspace& workspace,
   return record;
 }
 
-AccumulationRecord RunScanAction(Workspace& workspace, Accumulation accumulate,
-                                 const char* action) {
+AccumulationRecord RunScanAction(Workspace& workspace, Accumulation accumulate, ScanAction action) {
   const auto accumulation = std::make_unique<AccumulationWorkspace>();
   const std::int32_t length = accumulate(workspace, *accumulation, Superpose);
   const HalfMaximumResult measurement = OutputAccumulatedProfile(workspace, *accumulation, length);
@@ -105,7 +104,7 @@ AccumulationRecord RunScanAction(Workspace& workspace, Accumulation accumulate,
 }
 
 AccumulationRecord RunScanActionIn(Workspace& workspace, AccumulationWorkspace& accumulation,
-                                   Accumulation accumulate, const char* action) {
+                                   Accumulation accumulate, ScanAction action) {
   const std::int32_t length = accumulate(workspace, accumulation, Superpose);
   const HalfMaximumResult measurement = OutputAccumulatedProfile(workspace, accumulation, length);
   return CopyRecord(action, workspace, accumulation, measurement);
@@ -114,21 +113,22 @@ AccumulationRecord RunScanActionIn(Workspace& workspace, AccumulationWorkspace& 
 }  // namespace
 
 AccumulationRecord RunMultipleScanAction(Workspace& workspace) {
-  return RunScanAction(workspace, AccumulateMultipleScans, "CalMS");
+  return RunScanAction(workspace, AccumulateMultipleScans, ScanAction::kMultipleScans);
 }
 
 AccumulationRecord RunHelicalScanAction(Workspace& workspace) {
-  return RunScanAction(workspace, AccumulateHelicalScan, "CalHS");
+  return RunScanAction(workspace, AccumulateHelicalScan, ScanAction::kHelicalScan);
 }
 
 AccumulationRecord RunMultipleScanActionIn(Workspace& workspace,
                                            AccumulationWorkspace& accumulation) {
-  return RunScanActionIn(workspace, accumulation, AccumulateMultipleScans, "CalMS");
+  return RunScanActionIn(workspace, accumulation, AccumulateMultipleScans,
+                         ScanAction::kMultipleScans);
 }
 
 AccumulationRecord RunHelicalScanActionIn(Workspace& workspace,
                                           AccumulationWorkspace& accumulation) {
-  return RunScanActionIn(workspace, accumulation, AccumulateHelicalScan, "CalHS");
+  return RunScanActionIn(workspace, accumulation, AccumulateHelicalScan, ScanAction::kHelicalScan);
 }
 
 }  // namespace quorvane

@@ -71,7 +71,7 @@ Maybe<Extended> EquilibriumDose(const AccumulationRecord& record) {
 void AddMeasurementRows(const AccumulatedInputs& in, std::vector<Readout>& rows) {
   Readout action;
   action.key = std::string(KeyText(ReadoutKey::kAction));
-  action.text = in.record.action;
+  action.text = std::string(ScanActionCaption(in.record.action));
   if (in.quantity == ProfileQuantity::kDoseRate) action.note = kAccumulatedRateNote;
   rows.push_back(std::move(action));
   const HalfMaximumResult& shown = in.record.measurement;

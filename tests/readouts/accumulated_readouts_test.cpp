@@ -206,7 +206,7 @@ TEST(AccumulatedReadouts, EdgesCentralDoseAndAverageAtTheEnds) {
   // A record handed over directly: doses that start and end above half
   // maximum, x = 0 outside the samples, and an average interval beyond them.
   AccumulationRecord record;
-  record.action = "CalMS";
+  record.action = ScanAction::kMultipleScans;
   record.positions = {0, 1, 2};
   record.doses = {4, 4, 4};
   record.measurement = {
@@ -232,7 +232,7 @@ TEST(AccumulationRecord, HoldsTheSamplesBeforeCentringAndWhatTheActionUsed) {
   FillProfile(workspace, Rows({0, 1, 2}, {1, 2, 1}));
   SetScanFields(workspace, "1", "1", "1", "3");
   const AccumulationRecord record = RunMultipleScanAction(workspace);
-  EXPECT_EQ(record.action, "CalMS");
+  EXPECT_EQ(record.action, ScanAction::kMultipleScans);
   EXPECT_EQ(ExactDoubles{record.positions}, (ExactDoubles{{0, 1, 2, 3, 4, 5}}));
   EXPECT_EQ(ExactDoubles{record.doses}, (ExactDoubles{{1, 3, 4, 3, 1, 0}}));
   EXPECT_EQ(record.measurement.Peak, 4);
@@ -252,7 +252,7 @@ TEST(AccumulationRecord, HoldsTheSamplesBeforeCentringAndWhatTheActionUsed) {
   EXPECT_EQ(workspace.FieldText(Field::kEditFWHM), "2");
 
   const AccumulationRecord helical = HelicalScan("1");
-  EXPECT_EQ(helical.action, "CalHS");
+  EXPECT_EQ(helical.action, ScanAction::kHelicalScan);
   EXPECT_EQ(helical.feed_per_rotation, 2);
   EXPECT_EQ(helical.total_feed, 4);
   EXPECT_EQ(helical.table_increment, 0);
