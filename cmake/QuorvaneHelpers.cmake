@@ -23,6 +23,18 @@ function(quorvane_add_gtest name)
   quorvane_set_warnings(${name})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE quorvane_core GTest::gtest GTest::gtest_main ${ARG_LIBRARIES})
+  if(EMSCRIPTEN)
+    # Under Node, starting a program (compiling its module) outweighs most
+    # tests: one CTest test per executable.
+    # The code is compiled optimised; linking without Binaryen's whole-module
+    # passes saves most of a test program's link time.
+    quorvane_wasm_node_program(${name})
+    target_link_options(${name} PRIVATE -O1)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+      ENVIRONMENT "QUORVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    return()
+  endif()
   if(WIN32)
     set(discovery_mode PRE_TEST)
   else()

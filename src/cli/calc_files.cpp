@@ -79,6 +79,12 @@ int RunIntoFolder(const CalcCommand& command, const NumberFormat& number_format)
   const std::string& folder = *command.output_folder;
   std::error_code error;
   std::filesystem::create_directories(platform::PathFromUtf8(folder), error);
+  // A file in the folder's place: libstdc++ says "Not a directory", libc++
+  // (the WebAssembly build) "File exists"; the message is the same on both.
+  if (error == std::errc::file_exists &&
+      !std::filesystem::is_directory(platform::PathFromUtf8(folder))) {
+    error = std::make_error_code(std::errc::not_a_directory);
+  }
   if (error) {
     run.FailProgram("cannot create folder '" + folder + "': " + error.message());
     return run.status();

@@ -1,10 +1,10 @@
 #include "cli/json_text.h"
 
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
 #include "errors/invariant.h"
+#include "numbers/double_chars.h"
 
 namespace quorvane::cli {
 namespace {
@@ -29,12 +29,12 @@ std::size_t SignificantDigits(std::string_view text) {
 void AppendShortest(double value, std::string& out) {
   char plain[32];
   char scientific[32];
-  const char* plain_end = std::to_chars(plain, plain + sizeof plain, value).ptr;
-  const char* scientific_end = std::to_chars(scientific, scientific + sizeof scientific, value,
-                                             std::chars_format::scientific)
-                                   .ptr;
-  const std::string_view plain_text(plain, plain_end);
-  const std::string_view scientific_text(scientific, scientific_end);
+  const std::string_view plain_text(
+      plain, static_cast<std::size_t>(ShortestChars(plain, plain + sizeof plain, value) - plain));
+  const std::string_view scientific_text(
+      scientific,
+      static_cast<std::size_t>(ScientificChars(scientific, scientific + sizeof scientific, value) -
+                               scientific));
   out += SignificantDigits(plain_text) > SignificantDigits(scientific_text) ? scientific_text
                                                                             : plain_text;
 }

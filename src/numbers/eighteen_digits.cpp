@@ -1,9 +1,10 @@
 #include "numbers/eighteen_digits.h"
 
 #include <bit>
-#include <charconv>
 #include <cstdint>
 
+#include "numbers/bit_cast.h"
+#include "numbers/double_chars.h"
 #include "numbers/powers_of_ten.h"
 
 namespace quorvane {
@@ -20,7 +21,7 @@ struct NormalizedDouble {
 };
 
 NormalizedDouble Normalize(double value) {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto bits = BitCast<std::uint64_t>(value);
   const auto biased_exponent = static_cast<int>((bits >> 52) & 0x7FF);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
   // |v| = whole x 2^exponent, with the hidden bit for normal numbers.
@@ -99,8 +100,7 @@ DecimalDigits EighteenDigits(double value) {
 
 DecimalDigits EighteenDigitsExact(double value) {
   char buffer[40];
-  const char* const end =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 17).ptr;
+  const char* const end = ScientificChars(buffer, buffer + sizeof buffer, value, 17);
   // [-]d.ddddddddddddddddde[+-]dd[d]
   DecimalDigits d;
   const char* at = buffer;

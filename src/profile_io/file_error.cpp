@@ -5,6 +5,7 @@
 #include "errors/messages.h"
 #include "numbers/integer_text.h"
 #include "platform/read_only_file.h"
+#include "profile_io/linux_error_number.h"
 
 namespace quorvane {
 
@@ -21,7 +22,8 @@ std::string FileErrorMessage(int error_number, std::string_view path) {
     case platform::FileErrorKind::kOther:
       break;
   }
-  return messages::InputOutputErrorNumber(IntegerText(std::int64_t{error_number}));
+  return messages::InputOutputErrorNumber(
+      IntegerText(std::int64_t{LinuxErrorNumber(error_number)}));
 }
 
 Error FileError(int error_number, std::string_view path) {

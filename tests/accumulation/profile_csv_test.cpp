@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "accumulation/profile_text.h"
+#include "numbers/bit_cast.h"
 #include "numbers/number_text.h"
 
 namespace quorvane {
@@ -31,7 +32,7 @@ TEST(ProfileTextAsCsv, SameNumbersAsThePointFormatWritesThem) {
     for (std::vector<double>* column : {&positions, &doses}) {
       double value = 0;
       do {
-        value = std::bit_cast<double>(random());
+        value = BitCast<double>(random());
       } while (!std::isfinite(value));
       column->push_back(value);
     }

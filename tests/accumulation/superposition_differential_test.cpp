@@ -15,6 +15,7 @@
 #include "accumulation/repeated_sum.h"
 #include "accumulation/superposition.h"
 #include "errors/error.h"
+#include "numbers/bit_cast.h"
 #include "support/error_capture.h"
 #include "support/hexfloat.h"
 #include "support/printers.h"
@@ -43,7 +44,7 @@ class TermGenerator {
         return Sign() * ScaleByPowerOf2(static_cast<Extended>(random_() % 4096 + 1),
                                         static_cast<int>(random_() % 120) - 60);
       case 2:  // subnormal doubles
-        return Sign() * static_cast<Extended>(std::bit_cast<double>(random_() % (1ULL << 52)));
+        return Sign() * static_cast<Extended>(BitCast<double>(random_() % (1ULL << 52)));
       case 3:  // any finite double of moderate size
         return Sign() * ScaleByPowerOf2(static_cast<Extended>(Uniform()),
                                         static_cast<int>(random_() % 80) - 40);
@@ -100,8 +101,7 @@ void ExpectSameOutcome(const std::vector<Extended>& terms, std::int64_t copies,
       << "n " << terms.size() << " copies " << copies << " shift " << shift;
   if (fast.error) return;
   for (std::size_t j = 0; j < size; ++j) {
-    ASSERT_EQ(std::bit_cast<std::uint64_t>(fast.dose[j]),
-              std::bit_cast<std::uint64_t>(reference.dose[j]))
+    ASSERT_EQ(BitCast<std::uint64_t>(fast.dose[j]), BitCast<std::uint64_t>(reference.dose[j]))
         << "sample " << j << ": " << Hex(fast.dose[j]) << " != " << Hex(reference.dose[j]) << " (n "
         << terms.size() << ", copies " << copies << ", shift " << shift << ")";
   }
@@ -110,7 +110,8 @@ void ExpectSameOutcome(const std::vector<Extended>& terms, std::int64_t copies,
 TEST(SuperposeDifferential, ShiftsOfOneOrMoreMatchThePlainLoopSeeded) {
   TermGenerator generator(20261211);
   for (int trial = 0; trial < 3000; ++trial) {
-    const std::size_t n = trial % 50 == 0 ? 1025 : generator.Below(trial % 5 == 0 ? 300 : 40) + 1;
+    const auto n = static_cast<std::size_t>(
+        trial % 50 == 0 ? 1025 : generator.Below(trial % 5 == 0 ? 300 : 40) + 1);
     const std::vector<Extended> terms = generator.Terms(n);
     const std::int64_t shift = static_cast<std::int64_t>(trial % 4 == 0 ? generator.Below(n + 5) + 1
                                                                         : generator.Below(4) + 1);
@@ -179,7 +180,7 @@ TEST(RepeatedSumDifferential, MatchesThePlainLoopUpToAMillionCopiesSeeded) {
     if (fast) continue;
     const double a = RepeatedSum(term, count);
     const double b = RepeatedSumReference(term, count);
-    ASSERT_EQ(std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(b))
+    ASSERT_EQ(BitCast<std::uint64_t>(a), BitCast<std::uint64_t>(b))
         << Hex(term) << " x " << count << ": " << Hex(a) << " != " << Hex(b);
   }
 }
@@ -215,7 +216,7 @@ TEST(RepeatedSumDifferential, TiesSubnormalsAndTheTopBinade) {
       }
       const double a = RepeatedSum(term, count);
       const double b = RepeatedSumReference(term, count);
-      EXPECT_EQ(std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(b))
+      EXPECT_EQ(BitCast<std::uint64_t>(a), BitCast<std::uint64_t>(b))
           << Hex(term) << " x " << count << ": " << Hex(a) << " != " << Hex(b);
     }
   }

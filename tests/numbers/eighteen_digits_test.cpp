@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "numbers/bit_cast.h"
 #include "numbers/powers_of_ten.h"
 #include "support/big_unsigned.h"
 #include "support/hexfloat.h"
@@ -60,11 +61,11 @@ class TestDoubles {
   double Next() {
     for (;;) {
       const std::uint64_t bits = random_();
-      double value = std::bit_cast<double>(bits);
+      double value = BitCast<double>(bits);
       if (bits % 2 == 0) {
         const std::uint64_t sign_and_significand = bits & 0x800FFFFFFFFFFFFF;
         const std::uint64_t exponent = 1023 - 60 + (random_() % 121);
-        value = std::bit_cast<double>(sign_and_significand | exponent << 52);
+        value = BitCast<double>(sign_and_significand | exponent << 52);
       }
       if (std::isfinite(value) && value != 0) return value;
     }

@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "numbers/bit_cast.h"
 #include "numbers/number_format.h"
 #include "support/big_unsigned.h"
 #include "support/hexfloat.h"
@@ -143,7 +144,7 @@ std::string OracleNumberText(double value) {
 TEST_F(NumberTextTest, RandomBitPatternsMatchTheExactOracleSeeded) {
   std::mt19937_64 random(15);
   for (int trial = 0; trial < 20000; ++trial) {
-    double value = std::bit_cast<double>(random());
+    double value = BitCast<double>(random());
     if (!std::isfinite(value)) continue;
     if (trial % 3 == 1)
       value = std::ldexp(std::fmod(value, 1.0), static_cast<int>(random() % 120) - 60);

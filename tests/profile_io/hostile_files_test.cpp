@@ -173,6 +173,9 @@ TEST(HostilePaths, FolderUnreadableAndOverlongPaths) {
 TEST(HostilePaths, EndlessFileIsRefusedAfterTheLimitWithoutReadingOn) {
   // A named pipe fed without end: the loader must stop at the 1026th data
   // line and close it, which ends the writer with a broken pipe.
+#if defined(__EMSCRIPTEN__)
+  GTEST_SKIP() << "the writer is a second thread, and the WebAssembly build has none";
+#endif
   const TempFolder folder;
   const std::string path = folder.PathOf("endless");
   ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);

@@ -1,13 +1,19 @@
 #include "support/hexfloat.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <version>
+#if defined(__cpp_lib_to_chars)
+#include <charconv>
+#endif
+
+#include "numbers/double_chars.h"
 
 namespace quorvane::test_support {
 namespace {
 
+#if defined(__cpp_lib_to_chars)
 template <typename Float>
 std::string HexText(Float value) {
   std::array<char, 64> buffer{};
@@ -17,11 +23,25 @@ std::string HexText(Float value) {
   if (text.front() == '-') return "-0x" + text.substr(1);
   return "0x" + text;
 }
+#else
+// Without the floating-point std::to_chars (Emscripten's libc++), printf's
+// %a: the same digits for a double.
+std::string HexText(double value) {
+  std::array<char, 64> buffer{};
+  std::snprintf(buffer.data(), buffer.size(), "%a", value);
+  return buffer.data();
+}
+std::string HexText(long double value) {
+  std::array<char, 80> buffer{};
+  std::snprintf(buffer.data(), buffer.size(), "%La", value);
+  return buffer.data();
+}
+#endif
 
 std::string ShortestText(double value) {
   std::array<char, 64> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return std::string(buffer.data(), result.ptr);
+  return std::string(buffer.data(),
+                     ShortestChars(buffer.data(), buffer.data() + buffer.size(), value));
 }
 
 bool IsSmallWholeNumber(double value) {

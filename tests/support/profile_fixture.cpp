@@ -1,8 +1,8 @@
 #include "support/profile_fixture.h"
 
-#include <charconv>
 #include <stdexcept>
 
+#include "numbers/double_chars.h"
 #include "workspace/profile_table.h"
 
 namespace quorvane::test_support {
@@ -10,8 +10,7 @@ namespace {
 
 std::string Shortest(double value) {
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+  return std::string(buffer, ShortestChars(buffer, buffer + sizeof buffer, value));
 }
 
 }  // namespace

@@ -1,0 +1,258 @@
+// Quorvane's core in WebAssembly, for a web page, a web worker or Node: a
+// workspace held in WebAssembly memory (the profile table, the fields, the
+// curves Series1 and Series2, the clipboard text), the window's four actions
+// on it, the readouts and the saves' texts, with the same digits as the
+// native program. Types: quorvane.d.ts.
+//
+//   import { loadQuorvane } from './quorvane.js';
+//   const quorvane = await loadQuorvane();
+//   const workspace = quorvane.createWorkspace({ decimalSeparator: '.' });
+//   workspace.load(bytesOfTheFile, 'axial.txt');   // { ok: true }
+//   workspace.field('EditMax');                     // '24.6'
+//   workspace.calMS();                              // { ok: true }
+//   workspace.curve('Series2');                     // Float64Array [x0, y0, x1, y1, ...]
+//   workspace.setField('EditBP', 'x');
+//   workspace.calHS();  // { ok: false, errorBoxText: "'x' は浮動小数点数ではありません." }
+//   workspace.dispose();
+import createQuorvaneCore from './quorvane-core.js';
+
+const FIELDS = ['Edit1', 'EditSW', 'EditSN', 'EditBP', 'EditnRot', 'EditMax', 'EditFWHM'];
+const CURVES = ['Series1', 'Series2'];
+const ROW_LIMIT = 0x7fffffff;
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
+function isNode() {
+  return typeof process === 'object' && typeof process.versions === 'object' &&
+    typeof process.versions.node === 'string';
+}
+
+// Under Node the .wasm beside this file is read from disk (Node's fetch
+// cannot read file URLs); in a browser the core fetches it itself.
+async function nodeWasmBinary() {
+  const fsName = 'node:fs/promises';
+  const { readFile } = await import(/* @vite-ignore */ fsName);
+  return readFile(new URL('./quorvane-core.wasm', import.meta.url));
+}
+
+/**
+ * Loads and instantiates the core. Options: wasmBinary (the bytes of
+ * quorvane-core.wasm, when the caller has them), locateFile (where the core
+ * finds quorvane-core.wasm, for a page that serves it elsewhere).
+ */
+export async function loadQuorvane(options = {}) {
+  const settings = {};
+  if (options.locateFile) settings.locateFile = options.locateFile;
+  if (options.wasmBinary) settings.wasmBinary = options.wasmBinary;
+  else if (isNode()) settings.wasmBinary = await nodeWasmBinary();
+  return new Quorvane(await createQuorvaneCore(settings));
+}
+
+export class Quorvane {
+  constructor(core) {
+    this.core = core;
+  }
+
+  /** A fresh workspace with the window's starting texts. */
+  createWorkspace({ decimalSeparator = '.' } = {}) {
+    return new Workspace(this.core, decimalSeparator);
+  }
+}
+
+function checkIndex(name, value, lowest, highest) {
+  if (!Number.isInteger(value) || value < lowest || value > highest) {
+    throw new RangeError(`${name} ${value} is not a whole number from ${lowest} to ${highest}`);
+  }
+}
+
+function fieldId(name) {
+  const id = FIELDS.indexOf(name);
+  if (id < 0) throw new RangeError(`no field ${name}: one of ${FIELDS.join(', ')}`);
+  return id;
+}
+
+function curveId(name) {
+  const id = CURVES.indexOf(name);
+  if (id < 0) throw new RangeError(`no curve ${name}: Series1 or Series2`);
+  return id;
+}
+
+export class Workspace {
+  #core;
+  #handle;
+
+  constructor(core, decimalSeparator) {
+    this.#core = core;
+    this.#handle = this.#withBytes(encoder.encode(decimalSeparator),
+      (pointer, size) => core._qv_workspace_create(pointer, size));
+  }
+
+  /** Frees the workspace's memory; the object cannot be used afterwards. */
+  dispose() {
+    if (this.#handle) this.#core._qv_workspace_destroy(this.#handle);
+    this.#handle = 0;
+  }
+
+  get rowCount() {
+    return this.#core._qv_row_count(this.#live());
+  }
+
+  set rowCount(count) {
+    checkIndex('row count', count, 1, ROW_LIMIT);
+    this.#edited(this.#core._qv_set_row_count(this.#live(), count));
+  }
+
+  cell(column, row) {
+    checkIndex('column', column, 0, 2);
+    checkIndex('row', row, 0, ROW_LIMIT);
+    this.#core._qv_cell_text(this.#live(), column, row);
+    return this.#slot();
+  }
+
+  setCell(column, row, text) {
+    checkIndex('column', column, 0, 2);
+    checkIndex('row', row, 0, ROW_LIMIT);
+    this.#edited(this.#withBytes(encoder.encode(text),
+      (pointer, size) => this.#core._qv_set_cell_text(this.#live(), column, row, pointer, size)));
+  }
+
+  field(name) {
+    this.#core._qv_field_text(this.#live(), fieldId(name));
+    return this.#slot();
+  }
+
+  setField(name, text) {
+    const id = fieldId(name);
+    this.#withBytes(encoder.encode(text),
+      (pointer, size) => this.#core._qv_set_field_text(this.#live(), id, pointer, size));
+  }
+
+  /** "Load" of a file's bytes, chosen under `name` (shown in Edit1). */
+  load(bytes, name) {
+    const nameBytes = encoder.encode(name);
+    return this.#withBytes(bytes instanceof Uint8Array ? bytes : new Uint8Array(bytes), (pointer, size) =>
+      this.#withBytes(nameBytes, (namePointer, nameSize) =>
+        this.#outcome(this.#core._qv_load(this.#live(), pointer, size, namePointer, nameSize))));
+  }
+
+  draw() {
+    return this.#outcome(this.#core._qv_draw(this.#live()));
+  }
+
+  calMS() {
+    return this.#outcome(this.#core._qv_calms(this.#live()));
+  }
+
+  calHS() {
+    return this.#outcome(this.#core._qv_calhs(this.#live()));
+  }
+
+  /**
+   * A curve's points as x and y side by side, a view on WebAssembly memory
+   * (no copy): valid until the next call on this workspace.
+   */
+  curve(name) {
+    const id = curveId(name);
+    const count = this.#core._qv_curve_point_count(this.#live(), id);
+    if (count === 0) return new Float64Array(0);
+    const pointer = this.#core._qv_curve_points(this.#handle, id);
+    return new Float64Array(this.#core.HEAPF64.buffer, pointer, 2 * count);
+  }
+
+  /** The clipboard's bytes, a view (no copy) valid until the next call. */
+  clipboardBytes() {
+    const size = this.#core._qv_clipboard_size(this.#live());
+    const pointer = this.#core._qv_clipboard_text(this.#handle);
+    return new Uint8Array(this.#core.HEAPU8.buffer, pointer, size);
+  }
+
+  clipboardText() {
+    return decoder.decode(this.clipboardBytes());
+  }
+
+  /**
+   * What the profile's second column holds, by quorvane-calc's --quantity
+   * words: 'rate' (mGy/s, the start), 'dose' (mGy per rotation) or
+   * 'relative'. Sets the readouts' units.
+   */
+  setQuantity(word) {
+    const ok = this.#withBytes(encoder.encode(word),
+      (pointer, size) => this.#core._qv_set_quantity(this.#live(), pointer, size));
+    if (!ok) throw new RangeError(`no quantity ${word}: rate, dose or relative`);
+  }
+
+  /**
+   * The rotation time in seconds as typed (quorvane-calc --rotation-time), or
+   * null for none: with one, the readouts of a dose-rate profile carry doses
+   * per rotation.
+   */
+  setRotationTime(text) {
+    if (text === null) {
+      this.#core._qv_set_rotation_time(this.#live(), 0, 0);
+      return;
+    }
+    this.#withBytes(encoder.encode(text),
+      (pointer, size) => this.#core._qv_set_rotation_time(this.#live(), pointer, size));
+  }
+
+  /** The readouts as `quorvane-calc --json` writes them: one line of JSON and its LF. */
+  readoutsJson() {
+    this.#core._qv_readouts_json(this.#live());
+    return this.#slot();
+  }
+
+  readouts() {
+    return JSON.parse(this.readoutsJson());
+  }
+
+  /** File > Save profile table as...: the file's text, or the refusal. */
+  profileTableFileText() {
+    const ok = this.#core._qv_profile_table_file_text(this.#live());
+    const text = this.#slot();
+    return ok ? { ok: true, text } : { ok: false, errorBoxText: text };
+  }
+
+  /** File > Save accumulated profile as... .txt: the clipboard text. */
+  accumulatedProfileText() {
+    return this.clipboardText();
+  }
+
+  /** File > Save accumulated profile as... .csv. */
+  accumulatedProfileCsv() {
+    this.#core._qv_accumulated_profile_csv(this.#live());
+    return this.#slot();
+  }
+
+  #live() {
+    if (!this.#handle) throw new Error('the workspace has been disposed of');
+    return this.#handle;
+  }
+
+  // The text the last call put into the workspace's slot.
+  #slot() {
+    const pointer = this.#core._qv_text_data(this.#handle);
+    const size = this.#core._qv_text_size(this.#handle);
+    return decoder.decode(this.#core.HEAPU8.subarray(pointer, pointer + size));
+  }
+
+  #outcome(ok) {
+    if (ok) return { ok: true };
+    return { ok: false, errorBoxText: this.#slot() };
+  }
+
+  #edited(ok) {
+    if (!ok) throw new RangeError(this.#slot());
+  }
+
+  // Copies bytes into WebAssembly memory for one call.
+  #withBytes(bytes, call) {
+    const pointer = this.#core._malloc(Math.max(bytes.length, 1));
+    try {
+      this.#core.HEAPU8.set(bytes, pointer);
+      return call(pointer, bytes.length);
+    } finally {
+      this.#core._free(pointer);
+    }
+  }
+}

@@ -1,0 +1,83 @@
+// The workspace the JavaScript module holds in WebAssembly memory: the
+// window's state (the profile table, the seven fields, the curves Series1 and
+// Series2, the clipboard text) in a MemoryWorkspace with the window's
+// starting texts (the beam pitch "1" separator "0", as the window shows it), the four actions on
+// it, and what the window shows from it (the readouts, the saves' texts). Every action returns
+// whether it ended without an error; after an error, error_box_text() is what the error box shows
+// and what the action wrote before stays, as in the window.
+//
+//   WasmWorkspace w(NumberFormat());
+//   w.Load("5\t4\n-1\t0\n0\t8\n1\t0\n", "a.txt") -> true: Edit1 "a.txt",
+//       EditSW "5", EditSN "4", Series1 of 3 points, EditMax "8"
+//   w.workspace().SetFieldText(Field::kEditBP, "x");
+//   w.CalMS() -> false, error_box_text() "'x' は浮動小数点数ではありません."
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "accumulation/accumulation_record.h"
+#include "analysis/measured_profile.h"
+#include "numbers/number_format.h"
+#include "workspace/memory_workspace.h"
+#include "workspace/profile_quantity.h"
+
+namespace quorvane::wasm {
+
+class WasmWorkspace {
+ public:
+  explicit WasmWorkspace(NumberFormat number_format);
+
+  MemoryWorkspace& workspace() { return workspace_; }
+  const MemoryWorkspace& workspace() const { return workspace_; }
+
+  // "Load" of a file with these bytes, chosen under `name`: Edit1 shows the
+  // name. An empty name is a cancelled dialog: nothing changes.
+  bool Load(std::string_view bytes, std::string_view name);
+  bool Draw();
+  bool CalMS();
+  bool CalHS();
+
+  // The error box's text of the last action that failed (or save that was
+  // refused); empty after one that succeeded.
+  const std::string& error_box_text() const { return error_box_text_; }
+
+  // What the profile's second column holds (quorvane-calc --quantity): the
+  // readouts' units. A dose rate until set.
+  void SetQuantity(ProfileQuantity quantity) { quantity_ = quantity; }
+  // The rotation time's text (quorvane-calc --rotation-time), or none: with a
+  // rotation time that reads as a positive number of seconds, and a dose-rate
+  // profile, the readouts carry the dose section.
+  void SetRotationTime(std::optional<std::string> text) { rotation_time_ = std::move(text); }
+
+  // quorvane-calc's --json line (with --quantity and --rotation-time as set
+  // here) for the state after the last actions: the file is Edit1; the
+  // measured readouts are those of the profile the last draw (Load's
+  // included) measured, with the slice and pitch texts as the fields hold
+  // them now (no profile when that draw failed or none ran); the accumulated
+  // readouts those of the last CalMS or CalHS that reached its output, none
+  // after one that failed.
+  std::string ReadoutsJson() const;
+
+  // File > Save profile table as...: the file's text, or nothing when the
+  // table cannot be saved (the reason in error_box_text()).
+  std::optional<std::string> ProfileTableFileText();
+
+  // File > Save accumulated profile as... .csv: the clipboard text of the
+  // last accumulation as CSV.
+  std::string AccumulatedProfileCsv() const;
+
+ private:
+  template <typename Action>
+  bool Run(Action&& action);
+
+  MemoryWorkspace workspace_;
+  std::optional<MeasuredProfile> measured_;
+  std::optional<AccumulationRecord> accumulated_;
+  ProfileQuantity quantity_ = ProfileQuantity::kDoseRate;
+  std::optional<std::string> rotation_time_;
+  std::string error_box_text_;
+};
+
+}  // namespace quorvane::wasm

@@ -1,0 +1,184 @@
+// The JavaScript module (build/wasm/quorvane.js) against the native
+// quorvane-calc: the same profile through "Load" and an action must give the
+// clipboard text, the CSV and the readouts' JSON that the native program
+// prints for it, byte for byte; and the workspace behaves as the window's
+// state: errors in the error box's words, what an action wrote stays,
+// curves as views on WebAssembly memory.
+// Run by scripts/test-wasm: node --test tests/wasm/*.test.mjs
+// QUORVANE_NATIVE_CALC names the native program (build/release's by default).
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import { test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+const { loadQuorvane } = await import(join(root, 'build', 'wasm', 'quorvane.js'));
+const quorvane = await loadQuorvane();
+
+const nativeCalc = process.env.QUORVANE_NATIVE_CALC ??
+  join(root, 'build', 'release', 'src', 'cli', 'quorvane-calc');
+const examples = ['axial_4x5mm_header.txt', 'helical_16x0.625mm_noheader.txt', 'wide_64x0.5mm_crlf.txt'];
+const example = (name) => join(root, 'examples', name);
+
+// The native program's run of `args` in the examples' folder (so that JSON
+// names the file as the module was told to): its standard output, or with
+// `status` 1 its standard error.
+function native(args, locale = 'C', status = 0) {
+  assert.ok(existsSync(nativeCalc), `no native quorvane-calc at ${nativeCalc}`);
+  const run = spawnSync(nativeCalc, args, {
+    cwd: join(root, 'examples'), env: { ...process.env, LC_ALL: locale }, encoding: 'buffer',
+    maxBuffer: 1 << 26,
+  });
+  assert.equal(run.status, status, run.stderr.toString());
+  return (status === 0 ? run.stdout : run.stderr).toString();
+}
+
+function loaded(name, options) {
+  const workspace = quorvane.createWorkspace(options);
+  assert.deepEqual(workspace.load(readFileSync(example(name)), name), { ok: true });
+  return workspace;
+}
+
+const scans = [
+  { action: 'ms', run: (w) => w.calMS(), fields: { EditSW: '5', EditSN: '4', EditBP: '0.75', EditnRot: '12' } },
+  { action: 'hs', run: (w) => w.calHS(), fields: { EditSW: '0.625', EditSN: '16', EditBP: '1.5' } },
+  { action: 'hs', run: (w) => w.calHS(), fields: { EditSW: '0.5', EditSN: '64', EditBP: '0.95657', EditnRot: '160' } },
+];
+const options = { EditSW: '--slice-width', EditSN: '--slice-number', EditBP: '--pitch', EditnRot: '--rotations' };
+
+for (const name of examples) {
+  for (const scan of scans) {
+    const args = Object.entries(scan.fields).flatMap(([field, text]) => [options[field], text]);
+    test(`${scan.action} ${name} ${args.join(' ')}: the native program's texts`, () => {
+      const workspace = loaded(name);
+      for (const [field, text] of Object.entries(scan.fields)) workspace.setField(field, text);
+      assert.deepEqual(scan.run(workspace), { ok: true });
+      assert.equal(workspace.clipboardText(), native([scan.action, name, ...args]));
+      assert.equal(workspace.accumulatedProfileCsv(), native([scan.action, name, ...args, '--format', 'csv']));
+      assert.equal(workspace.readoutsJson(), native([scan.action, name, ...args, '--json']));
+      assert.equal(`PeakValue\t${workspace.field('EditMax')}\nFWHM(mm)\t${workspace.field('EditFWHM')}\n`,
+        native([scan.action, name, ...args, '--summary']));
+      workspace.dispose();
+    });
+  }
+}
+
+test('a workspace with a decimal comma reads and writes commas, as the native program in de_DE', () => {
+  const folder = mkdtempSync(join(tmpdir(), 'quorvane-module-'));
+  const file = join(folder, 'axial_comma.txt');
+  writeFileSync(file, readFileSync(example('axial_4x5mm_header.txt'), 'latin1').replaceAll('.', ','), 'latin1');
+  const workspace = quorvane.createWorkspace({ decimalSeparator: ',' });
+  assert.deepEqual(workspace.load(readFileSync(file), file), { ok: true });
+  assert.equal(workspace.field('EditBP'), '1,0', "the window's starting pitch in the workspace's separator");
+  workspace.setField('EditBP', '0,75');
+  workspace.setField('EditnRot', '3');
+  assert.deepEqual(workspace.calMS(), { ok: true });
+  const args = ['ms', file, '--pitch', '0,75', '--rotations', '3'];
+  assert.equal(workspace.clipboardText(), native(args, 'de_DE.UTF-8'));
+  assert.equal(workspace.readoutsJson(), native([...args, '--json'], 'de_DE.UTF-8'));
+  workspace.dispose();
+  rmSync(folder, { recursive: true });
+});
+
+test('the quantity and the rotation time set the readouts as --quantity and --rotation-time do', () => {
+  const name = 'axial_4x5mm_header.txt';
+  const cases = [
+    { quantity: 'dose', rotationTime: null, args: ['--quantity', 'dose'] },
+    { quantity: 'rate', rotationTime: '0.5', args: ['--quantity', 'rate', '--rotation-time', '0.5'] },
+    { quantity: 'relative', rotationTime: null, args: ['--quantity', 'relative'] },
+    { quantity: 'dose', rotationTime: '1', args: ['--quantity', 'dose'] },  // no doses from doses
+  ];
+  for (const c of cases) {
+    const workspace = loaded(name);
+    workspace.setQuantity(c.quantity);
+    workspace.setRotationTime(c.rotationTime);
+    assert.deepEqual(workspace.calHS(), { ok: true });
+    assert.equal(workspace.readoutsJson(), native(['hs', name, ...c.args, '--json']), c.args.join(' '));
+    workspace.dispose();
+  }
+  assert.throws(() => quorvane.createWorkspace().setQuantity('gray'), RangeError);
+});
+
+test('curves are views of x and y side by side, Series2 as the clipboard lists it', () => {
+  const workspace = loaded('wide_64x0.5mm_crlf.txt');
+  const measured = workspace.curve('Series1');
+  assert.equal(measured.length, 2 * 161);
+  const firstRow = [workspace.cell(1, 1), workspace.cell(2, 1)].map(Number);
+  assert.deepEqual([measured[0], measured[1]], firstRow);
+  assert.deepEqual(workspace.calHS(), { ok: true });
+  const accumulated = workspace.curve('Series2');
+  const lines = workspace.clipboardText().trimEnd().split('\r\n');
+  assert.equal(accumulated.length, 2 * lines.length);
+  lines.forEach((line, i) => {
+    const [x, y] = line.split('\t').map(Number);
+    assert.equal(accumulated[2 * i], x);
+    assert.ok(Math.abs(accumulated[2 * i + 1] - y) <= Math.abs(y) * 1e-14, `sample ${i}`);
+  });
+  assert.equal(workspace.clipboardBytes().length, Buffer.byteLength(workspace.clipboardText()));
+  workspace.dispose();
+});
+
+test('an error ends the action with the error box text; what it wrote stays', () => {
+  const workspace = loaded('axial_4x5mm_header.txt');
+  assert.deepEqual(workspace.calMS(), { ok: true });
+  const profile = workspace.clipboardText();
+  workspace.setField('EditBP', 'x');
+  assert.deepEqual(workspace.calHS(), { ok: false, errorBoxText: "'x' は浮動小数点数ではありません." });
+  assert.equal(workspace.clipboardText(), profile);
+  assert.equal(workspace.readouts().accumulated, undefined, 'no accumulated readouts after a failure');
+  workspace.setField('EditBP', '1.0');
+  workspace.setField('EditnRot', '0');
+  assert.deepEqual(workspace.calMS(), { ok: false, errorBoxText: '回転数 (0) は 1 以上でなければなりません.' });
+  workspace.setCell(2, 3, 'abc');
+  assert.deepEqual(workspace.draw(), { ok: false, errorBoxText: "'abc' は浮動小数点数ではありません." });
+  workspace.dispose();
+});
+
+test('Load fills the table, the fields and the name; an empty name changes nothing', () => {
+  const workspace = quorvane.createWorkspace();
+  assert.equal(workspace.rowCount, 1024);
+  assert.deepEqual(workspace.load(new TextEncoder().encode('5\t4\n-1\t0\n0\t8\n1\t0\n'), 'a.txt'), { ok: true });
+  assert.deepEqual(['Edit1', 'EditSW', 'EditSN', 'EditMax', 'EditFWHM'].map((f) => workspace.field(f)),
+    ['a.txt', '5', '4', '8', '0']);
+  assert.equal(workspace.rowCount, 5);
+  assert.deepEqual([0, 1, 2].map((column) => workspace.cell(column, 2)), ['2', '0', '8']);
+  assert.deepEqual(workspace.load(new Uint8Array([49]), ''), { ok: true });
+  assert.equal(workspace.field('Edit1'), 'a.txt');
+  const empty = workspace.load(new Uint8Array(0), 'empty.txt');
+  assert.deepEqual(empty, { ok: false, errorBoxText: native(['draw', '/dev/null'], 'C', 1).trimEnd() });
+  assert.equal(workspace.field('Edit1'), 'empty.txt');
+  workspace.dispose();
+});
+
+test('the table saved as a profile file loads back to the same rows', () => {
+  const workspace = loaded('axial_4x5mm_header.txt');
+  workspace.setCell(1, 5, '-28.9');
+  const saved = workspace.profileTableFileText();
+  assert.equal(saved.ok, true);
+  const again = quorvane.createWorkspace();
+  assert.deepEqual(again.load(new TextEncoder().encode(saved.text), 'saved.txt'), { ok: true });
+  assert.equal(again.rowCount, workspace.rowCount);
+  for (let row = 1; row < workspace.rowCount - 1; ++row) {
+    for (const column of [1, 2]) assert.equal(again.cell(column, row), workspace.cell(column, row));
+  }
+  workspace.setCell(2, 1, 'a\tb');
+  const refused = workspace.profileTableFileText();
+  assert.equal(refused.ok, false);
+  assert.match(refused.errorBoxText, /1/);
+  workspace.dispose();
+  again.dispose();
+});
+
+test('wrong names and indexes are refused before they reach the core', () => {
+  const workspace = quorvane.createWorkspace();
+  assert.throws(() => workspace.field('EditXY'), RangeError);
+  assert.throws(() => workspace.setCell(3, 1, '1'), RangeError);
+  assert.throws(() => workspace.cell(1, -1), RangeError);
+  assert.throws(() => { workspace.rowCount = 0; }, RangeError);
+  assert.throws(() => workspace.curve('Series3'), RangeError);
+  workspace.dispose();
+  assert.throws(() => workspace.draw(), /disposed/);
+});
