@@ -1,5 +1,6 @@
 #include "errors/messages.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "errors/capacities.h"
@@ -18,6 +19,26 @@ namespace messages {
 namespace {
 
 std::string Figure(std::int32_t capacity) { return std::to_string(capacity); }
+
+// Puts the values into the pattern's "%s" and "%d" places from left to
+// right; a value is never searched for a place of its own, so a text that
+// holds "%s" stays as it is.
+std::string FillEach(std::string_view pattern, std::initializer_list<std::string_view> values) {
+  std::string message;
+  auto value = values.begin();
+  std::size_t i = 0;
+  while (i < pattern.size()) {
+    const bool place = pattern[i] == '%' && i + 1 < pattern.size() &&
+                       (pattern[i + 1] == 's' || pattern[i + 1] == 'd');
+    if (place && value != values.end()) {
+      message.append(*value++);
+      i += 2;
+    } else {
+      message += pattern[i++];
+    }
+  }
+  return message;
+}
 
 }  // namespace
 
@@ -102,6 +123,110 @@ std::string UnknownChartType(std::string_view path) {
 
 std::string RecentProfileGone(std::string_view path) {
   return FillMessage("%s no longer exists; it was removed from the recent profiles", path);
+}
+
+std::string ImportCellRefusal(std::string_view line, std::string_view column,
+                              std::string_view reason) {
+  return FillEach("Line %d, column %d: %s", {line, column, reason});
+}
+
+std::string ImportLineLacksColumn(std::string_view line, std::string_view column,
+                                  std::string_view fields) {
+  return FillEach("Line %d: there is no column %d (fields on the line: %d)",
+                  {line, column, fields});
+}
+
+std::string ImportNotANumber(std::string_view text, std::string_view decimal_mark) {
+  return FillEach("'%s' is not a number with the decimal mark '%s'", {text, decimal_mark});
+}
+
+std::string ImportBeyondDoubleRange(std::string_view text) {
+  return FillMessage("'%s' is beyond the range of a double", text);
+}
+
+std::string ImportBeyondProfileRange(std::string_view text, std::string_view limit) {
+  return FillEach("'%s' gives a value beyond %s in size, more than a profile holds", {text, limit});
+}
+
+std::string ImportNoColumnNumber(std::string_view column, std::string_view columns) {
+  return FillEach("there is no column %s; the columns are %s", {column, columns});
+}
+
+std::string ImportNoColumnNamed(std::string_view name, std::string_view columns) {
+  return FillEach("no column is named '%s'; the columns are %s", {name, columns});
+}
+
+std::string ImportNoPositionUnit(std::string_view column, std::string_view name,
+                                 std::string_view unit) {
+  return FillEach(
+      "column %s ('%s'): '%s' is no position unit (mm, cm, m, s or ms); choose the position "
+      "unit",
+      {column, name, unit});
+}
+
+std::string ImportNoDoseUnit(std::string_view column, std::string_view name,
+                             std::string_view unit) {
+  return FillEach(
+      "column %s ('%s'): '%s' is no dose unit (such as mGy/s, uGy/s, mGy/min, mGy, uGy or "
+      "relative); choose the dose unit",
+      {column, name, unit});
+}
+
+std::string ImportNotPositive(std::string_view what) {
+  return FillMessage("%s must be a positive number", what);
+}
+
+std::string ImportTooFewSamples(std::string_view count) {
+  return FillMessage("a profile needs at least two samples; the file has %d", count);
+}
+
+std::string ImportAllPositionsEqual(std::string_view position) {
+  return FillMessage("every position is %s mm: the samples do not run along the axis", position);
+}
+
+std::string ImportPositionStepsBack(std::string_view position, bool ascending) {
+  return FillEach("the position %s mm goes back against the %s order of the positions before it",
+                  {position, ascending ? "ascending" : "descending"});
+}
+
+std::string ImportTooManySamples(std::string_view needed, std::string_view spacing,
+                                 std::string_view range, std::string_view fitting_spacing,
+                                 std::string_view fitting_range) {
+  return FillEach(
+      "the profile would need %s samples at a spacing of %s mm over %s mm, more than the limit "
+      "of %d: a spacing of at least %s mm, or a measured range of at most %s mm, would fit",
+      {needed, spacing, range, Figure(kProfileCapacity), fitting_spacing, fitting_range});
+}
+
+std::string ImportSpacingNotPositive(std::string_view spacing) {
+  return FillMessage("the spacing (%s mm) must be a positive number", spacing);
+}
+
+std::string ImportSpacingWiderThanRange(std::string_view spacing, std::string_view range) {
+  return FillEach(
+      "a spacing of %s mm leaves fewer than two samples within the measured range of %s mm",
+      {spacing, range});
+}
+
+std::string ImportFirstDoseReadAsHeader(std::string_view dose) {
+  return FillMessage(
+      "the first dose %s is a whole power of two, so \"Load\" would read the first line as the "
+      "slice width and slice number: give --slice-width and --slice-number (a whole power of "
+      "two) for a header line before it",
+      dose);
+}
+
+std::string ImportNoHeaderLine(std::string_view slice_number) {
+  return FillMessage(
+      "no header line written: the slice number %s is no whole power of two, which a header "
+      "line needs",
+      slice_number);
+}
+
+std::string ImportOptionNotANumber(std::string_view option, std::string_view text,
+                                   std::string_view separator) {
+  return FillEach("%s: '%s' is not a number (the decimal separator is '%s')",
+                  {option, text, separator});
 }
 
 std::string Internal(std::string_view place) { return FillMessage("内部エラー (%s)", place); }

@@ -84,6 +84,74 @@ inline constexpr std::string_view kContentsNotWritten = "the contents could not 
 std::string UnknownChartType(std::string_view path);
 std::string RecentProfileGone(std::string_view path);
 
+// The import of measurements (English; a line and column where one is to
+// blame): ImportCellRefusal("12", "2", ImportNotANumber("n/a", ",")) ->
+// "Line 12, column 2: 'n/a' is not a number with the decimal mark ','".
+std::string ImportCellRefusal(std::string_view line, std::string_view column,
+                              std::string_view reason);
+std::string ImportLineLacksColumn(std::string_view line, std::string_view column,
+                                  std::string_view fields);
+inline constexpr std::string_view kImportEmptyCell = "the cell is empty; a number was expected";
+std::string ImportNotANumber(std::string_view text, std::string_view decimal_mark);
+std::string ImportBeyondDoubleRange(std::string_view text);
+// ImportBeyondProfileRange("1e305", "1E300") -> "'1e305' gives a value beyond
+// 1E300 in size, more than a profile holds".
+std::string ImportBeyondProfileRange(std::string_view text, std::string_view limit);
+inline constexpr std::string_view kImportResultBeyondRange =
+    "the resampled profile holds values beyond the range a profile holds";
+inline constexpr std::string_view kImportCommaForBoth =
+    "a \",\" decimal mark needs a delimiter other than \",\"";
+inline constexpr std::string_view kImportNoTwoNumbers =
+    "no line holds two numbers separated by a tab, \";\", \",\" or spaces: there is no profile "
+    "to import";
+// ImportNoColumnNumber("5", "1 'X', 2 'Y'") -> "there is no column 5; the
+// columns are 1 'X', 2 'Y'".
+std::string ImportNoColumnNumber(std::string_view column, std::string_view columns);
+std::string ImportNoColumnNamed(std::string_view name, std::string_view columns);
+inline constexpr std::string_view kImportSameColumnTwice =
+    "the positions and the doses must come from two different columns";
+// ImportNoPositionUnit("1", "Distance (px)", "px") -> "column 1 ('Distance
+// (px)'): 'px' is no position unit (mm, cm, m, s or ms); choose the
+// position unit".
+std::string ImportNoPositionUnit(std::string_view column, std::string_view name,
+                                 std::string_view unit);
+std::string ImportNoDoseUnit(std::string_view column, std::string_view name, std::string_view unit);
+// ImportNotPositive(kImportTableSpeed) -> "the table speed (mm/s) must be a
+// positive number".
+std::string ImportNotPositive(std::string_view what);
+inline constexpr std::string_view kImportTableSpeed = "the table speed (mm/s)";
+inline constexpr std::string_view kImportAcquisitionPitch = "the acquisition's pitch";
+inline constexpr std::string_view kImportAcquisitionBeamWidth = "the acquisition's beam width (mm)";
+inline constexpr std::string_view kImportAcquisitionRotationTime =
+    "the acquisition's rotation time (s)";
+inline constexpr std::string_view kImportNeedsTableSpeed =
+    "the positions are times: the table speed of the recorded scan is needed, in mm/s or as "
+    "the acquisition's pitch, rotation time and beam width";
+std::string ImportTooFewSamples(std::string_view count);
+std::string ImportAllPositionsEqual(std::string_view position);
+std::string ImportPositionStepsBack(std::string_view position, bool ascending);
+// ImportTooManySamples("10001", "0.08", "800", "0.782", "81.92") -> "the
+// profile would need 10001 samples at a spacing of 0.08 mm over 800 mm,
+// more than the limit of 1025: a spacing of at least 0.782 mm, or a
+// measured range of at most 81.92 mm, would fit".
+std::string ImportTooManySamples(std::string_view needed, std::string_view spacing,
+                                 std::string_view range, std::string_view fitting_spacing,
+                                 std::string_view fitting_range);
+inline constexpr std::string_view kImportCountBeyondAnyLimit = "countless";
+std::string ImportSpacingNotPositive(std::string_view spacing);
+std::string ImportSpacingWiderThanRange(std::string_view spacing, std::string_view range);
+inline constexpr std::string_view kImportMedianStepZero =
+    "the median step between the positions is 0 (repeated positions): choose a spacing";
+inline constexpr std::string_view kImportCentreWithoutPeak =
+    "centring needs a profile with a positive peak";
+// quorvane-calc import: the file it writes must load back as it was.
+std::string ImportFirstDoseReadAsHeader(std::string_view dose);
+std::string ImportNoHeaderLine(std::string_view slice_number);
+// ImportOptionNotANumber("--spacing", "0.5", ",") -> "--spacing: '0.5' is
+// not a number (the decimal separator is ',')".
+std::string ImportOptionNotANumber(std::string_view option, std::string_view text,
+                                   std::string_view separator);
+
 // A broken internal invariant, with the place in the source that found it:
 // Internal("superposition.cpp:20") -> "内部エラー (superposition.cpp:20)".
 std::string Internal(std::string_view place);

@@ -1,0 +1,60 @@
+#include "import/import_number.h"
+
+#include <charconv>
+#include <string>
+
+namespace quorvane {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Copies the number's characters to `normal` with "." as decimal mark and
+// no "+", or returns false when the text is no number of the grammar.
+bool Normalise(std::string_view text, char decimal_mark, std::string& normal) {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    if (text[i] == '-') normal += '-';
+    ++i;
+  }
+  bool digits = false;
+  bool mark = false;
+  for (; i < text.size(); ++i) {
+    if (IsDigit(text[i])) {
+      digits = true;
+      normal += text[i];
+    } else if (text[i] == decimal_mark && !mark) {
+      mark = true;
+      normal += '.';
+    } else {
+      break;
+    }
+  }
+  if (!digits) return false;
+  if (i == text.size()) return true;
+  if (text[i] != 'e' && text[i] != 'E') return false;
+  normal += 'e';
+  ++i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) normal += text[i++];
+  const std::size_t exponent_start = i;
+  while (i < text.size() && IsDigit(text[i])) normal += text[i++];
+  return i == text.size() && i > exponent_start;
+}
+
+}  // namespace
+
+ImportNumber ReadImportNumber(std::string_view text, char decimal_mark) {
+  std::string normal;
+  normal.reserve(text.size());
+  if (!Normalise(text, decimal_mark, normal)) return {};
+  double value = 0;
+  const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+  if (error == std::errc::result_out_of_range) return {ImportNumber::Kind::kBeyondRange, 0};
+  if (error != std::errc() || end != normal.data() + normal.size()) return {};
+  return {ImportNumber::Kind::kNumber, value};
+}
+
+bool IsImportNumber(std::string_view text, char decimal_mark) {
+  return ReadImportNumber(text, decimal_mark).kind == ImportNumber::Kind::kNumber;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,29 @@
+// A number as spreadsheets and instruments write it: an optional sign ("+"
+// or "-"), decimal digits with at most one decimal mark (the file's: "." or
+// ","), at least one digit, and optionally "E" or "e", an optional sign and
+// digits. Spaces around it are the field's and already trimmed. No thousands
+// separators, no words such as "NaN" or "inf". The value is the decimal
+// value correctly rounded to the nearest double (std::from_chars), so every
+// machine reads the same double.
+//   ReadImportNumber("-0,012", ',')  -> {kNumber, -0.012}
+//   ReadImportNumber("1.5E+02", '.') -> {kNumber, 150}
+//   ReadImportNumber(".5", '.')      -> {kNumber, 0.5}
+//   ReadImportNumber("1,5", '.')     -> {kNoNumber}
+//   ReadImportNumber("1e400", '.')   -> {kBeyondRange}
+#pragma once
+
+#include <string_view>
+
+namespace quorvane {
+
+struct ImportNumber {
+  enum class Kind { kNumber, kNoNumber, kBeyondRange } kind = Kind::kNoNumber;
+  double value = 0;
+};
+
+ImportNumber ReadImportNumber(std::string_view text, char decimal_mark);
+
+// Whether the text reads as a number: ReadImportNumber(...).kind == kNumber.
+bool IsImportNumber(std::string_view text, char decimal_mark);
+
+}  // namespace quorvane
