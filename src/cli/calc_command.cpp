@@ -30,10 +30,11 @@ constexpr std::array<TextOption, 4> kTextOptions = {{
     {"--rotations", Field::kEditnRot, false},
 }};
 
-constexpr std::array<std::pair<std::string_view, CalcAction>, 3> kActions = {{
+constexpr std::array<std::pair<std::string_view, CalcAction>, 4> kActions = {{
     {"draw", CalcAction::kDraw},
     {"ms", CalcAction::kMultipleScans},
     {"hs", CalcAction::kHelicalScan},
+    {"import", CalcAction::kImport},
 }};
 
 // What CLI11 fills for one action's subcommand.
@@ -52,6 +53,11 @@ struct ActionOptions {
   std::string output_folder;
   std::string quantity;
   std::string rotation_time;
+  // The import options: of import, and of the others after --import.
+  bool import = false;
+  bool report = false;
+  bool centre = false;
+  std::array<std::string, kImportTextOptions.size()> import_texts;
 };
 
 // Every option's text is kept whole: no splitting, no extra arguments.
@@ -109,25 +115,49 @@ class CommandLineParser {
     // then reads the rest as options again; a positional that never fills
     // keeps the "--" in the action, where everything after it is a FILE.
     OneText(app->add_option("MORE", options.never_filled));
+    AddImportOptions(*app, options);
     for (std::size_t i = 0; i < kTextOptions.size(); ++i) {
+      if (named.second == CalcAction::kImport && kTextOptions[i].field != Field::kEditSW &&
+          kTextOptions[i].field != Field::kEditSN) {
+        continue;
+      }
       if (named.second == CalcAction::kDraw && !kTextOptions[i].for_draw) continue;
       options.text_options[i] = OneText(app->add_option(kTextOptions[i].name, options.texts[i]))
                                     ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     }
-    app->add_flag("--readouts", options.readouts)->disable_flag_override();
+    if (named.second != CalcAction::kImport) {
+      app->add_flag("--readouts", options.readouts)->disable_flag_override();
+    }
     app->add_flag("--json", options.json)->disable_flag_override();
-    OneText(app->add_option("--quantity", options.quantity))
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    OneText(app->add_option("--rotation-time", options.rotation_time))
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    if (named.second != CalcAction::kImport) {
+      OneText(app->add_option("--quantity", options.quantity))
+          ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+      OneText(app->add_option("--rotation-time", options.rotation_time))
+          ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    }
     OneText(app->add_option("-o,--output", options.output))
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    if (named.second == CalcAction::kDraw) return;
+    if (named.second == CalcAction::kDraw || named.second == CalcAction::kImport) return;
     app->add_flag("--summary", options.summary)->disable_flag_override();
     OneText(app->add_option("--format", options.format))
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     OneText(app->add_option("--output-dir", options.output_folder))
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  }
+
+  // The import options; draw, ms and hs take them after --import, import
+  // takes --report.
+  static void AddImportOptions(CLI::App& app, ActionOptions& options) {
+    if (options.action == CalcAction::kImport) {
+      app.add_flag("--report", options.report)->disable_flag_override();
+    } else {
+      app.add_flag("--import", options.import)->disable_flag_override();
+    }
+    for (std::size_t i = 0; i < kImportTextOptions.size(); ++i) {
+      OneText(app.add_option(kImportTextOptions[i].name, options.import_texts[i]))
+          ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    }
+    app.add_flag(kCentreOption, options.centre)->disable_flag_override();
   }
 
   CLI::App app_;
@@ -196,9 +226,10 @@ std::optional<std::string> UnknownOption(const ActionOptions& options,
   for (const std::string& argument : options.app->remaining()) {
     if (argument == "--") continue;  // the end of the options, which CLI11 leaves
     const std::string name = OptionName(argument);
-    if (options.action == CalcAction::kDraw &&
+    if ((options.action == CalcAction::kDraw || options.action == CalcAction::kImport) &&
         multiple_scans.app->get_option_no_throw(name) != nullptr) {
-      return "draw takes no option ('" + name + "')";
+      return std::string(options.action == CalcAction::kDraw ? "draw" : "import") +
+             " takes no option ('" + name + "')";
     }
     return "unknown option '" + name + "'";
   }
@@ -209,6 +240,29 @@ std::optional<std::string> UnknownOption(const ActionOptions& options,
 bool Given(const CLI::App& action, const std::string& name) {
   const CLI::Option* option = action.get_option_no_throw(name);
   return option != nullptr && option->count() > 0;
+}
+
+ImportSettings ImportSettingsOf(const ActionOptions& options) {
+  ImportSettings settings;
+  for (std::size_t i = 0; i < kImportTextOptions.size(); ++i) {
+    if (Given(*options.app, kImportTextOptions[i].name)) {
+      settings.texts[kImportTextOptions[i].setting] = options.import_texts[i];
+    }
+  }
+  settings.centre = options.centre;
+  return settings;
+}
+
+// An import option given to draw, ms or hs without --import.
+std::optional<std::string> ImportOptionWithoutImport(const ActionOptions& options) {
+  if (options.action == CalcAction::kImport || options.import) return std::nullopt;
+  for (const ImportOptionName& option : kImportTextOptions) {
+    if (Given(*options.app, option.name)) {
+      return std::string(option.name) + " applies to --import only";
+    }
+  }
+  if (options.centre) return std::string(kCentreOption) + " applies to --import only";
+  return std::nullopt;
 }
 
 CalcCommand CommandOf(const ActionOptions& options) {
@@ -231,7 +285,12 @@ CalcCommand CommandOf(const ActionOptions& options) {
   if (Given(*options.app, "--output")) command.output = options.output;
   if (Given(*options.app, "--output-dir")) command.output_folder = options.output_folder;
   command.quantity = QuantityFromWord(options.quantity).value_or(ProfileQuantity::kDoseRate);
+  command.quantity_given = Given(*options.app, "--quantity");
   if (Given(*options.app, "--rotation-time")) command.rotation_time = options.rotation_time;
+  command.report = options.report;
+  if (options.action == CalcAction::kImport || options.import) {
+    command.import = ImportSettingsOf(options);
+  }
   return command;
 }
 
@@ -257,6 +316,14 @@ std::optional<std::string> ReadoutOptionConflict(const ActionOptions& options,
 std::optional<std::string> OptionConflict(const ActionOptions& options,
                                           const CalcCommand& command) {
   if (command.files.empty()) return "no profile file given";
+  if (auto problem = ImportOptionWithoutImport(options)) return problem;
+  if (command.import) {
+    if (auto problem = ImportSettingsProblem(*command.import)) return problem;
+  }
+  if (command.action == CalcAction::kImport) {
+    if (command.files.size() > 1) return "import takes one FILE";
+    return std::nullopt;
+  }
   const bool format_given = Given(*options.app, "--format");
   if (format_given && options.format != "tsv" && options.format != "csv") {
     return "--format takes tsv or csv, not '" + options.format + "'";

@@ -4,6 +4,7 @@
 //   quorvane-calc draw [OPTION]... [--] FILE...
 //   quorvane-calc ms [OPTION]... [--] FILE...
 //   quorvane-calc hs [OPTION]... [--] FILE...
+//   quorvane-calc import FILE [OPTION]... [-o OUT]
 //
 // A text option takes its text from the next argument ("--pitch -1") or
 // after "=" ("--pitch=-1"); texts are kept byte for byte, the empty text too
@@ -19,13 +20,16 @@
 #include <utility>
 #include <vector>
 
+#include "cli/import_settings.h"
 #include "numbers/number_format.h"
 #include "workspace/field.h"
 #include "workspace/profile_quantity.h"
 
 namespace quorvane::cli {
 
-enum class CalcAction { kDraw, kMultipleScans, kHelicalScan };
+// kImport writes a profile file from what an instrument or a spreadsheet
+// wrote (cli/import_run.h); the others are the window's actions.
+enum class CalcAction { kDraw, kMultipleScans, kHelicalScan, kImport };
 
 // How the accumulated profile is written: the clipboard text, or CSV.
 enum class ProfileFormat { kTsv, kCsv };
@@ -50,9 +54,14 @@ struct CalcCommand {
   std::optional<std::string> output_folder;  // --output-dir DIR
   // --quantity: what the profile's second column holds (the readouts' units).
   ProfileQuantity quantity = ProfileQuantity::kDoseRate;
+  bool quantity_given = false;  // else an import's dose unit decides it
   // --rotation-time: the text of one rotation's exposure time in seconds;
   // with a dose-rate profile it adds the readouts' dose section.
   std::optional<std::string> rotation_time;
+  // import, or draw, ms and hs with --import: each FILE is imported into the
+  // table instead of loaded.
+  std::optional<ImportSettings> import;
+  bool report = false;  // import --report
 
   CalcOutput Output() const;
 };

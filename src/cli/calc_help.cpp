@@ -9,7 +9,7 @@
 namespace quorvane::cli {
 namespace {
 
-enum Takers { kAllActions, kScansOnly, kProgramOnly };
+enum Takers { kAllActions, kScansOnly, kProgramOnly, kImportFlag, kImportOnly, kImportSettings };
 
 struct OptionLine {
   std::string_view synopsis;
@@ -57,6 +57,48 @@ constexpr OptionLine kOptionLines[] = {
      "write each FILE's accumulated profile to DIR/STEM.ms.tsv\n(.hs.tsv, .ms.csv, .hs.csv), "
      "one file per FILE",
      kScansOnly},
+    {"--import",
+     "import each FILE as `quorvane-calc import` does, instead of\nloading it; the import "
+     "options below apply",
+     kImportFlag},
+    {"--slice-width TEXT", "slice width in mm, for the header line", kImportOnly},
+    {"--slice-number TEXT",
+     "slice number; with both and a whole power of two, the\nprofile file starts with a "
+     "header line",
+     kImportOnly},
+    {"-o, --output OUT",
+     "write the profile file to OUT (replaced whole, or left as\nit was after an error)",
+     kImportOnly},
+    {"--report",
+     "print what the import found and did, key TAB value lines\n(instead of the profile file "
+     "when there is no -o)",
+     kImportOnly},
+    {"--json", "print the report as one JSON object", kImportOnly},
+    {"-h, --help", "print this text", kImportOnly},
+    {"--delimiter D", "tab, ';', ',' or spaces (default: detected)", kImportSettings},
+    {"--decimal M", "'.' or ',' (default: detected)", kImportSettings},
+    {"--columns A,B",
+     "the position and the dose column, by number from 1 or\nheader name (default: the first "
+     "two numeric columns)",
+     kImportSettings},
+    {"--position-unit U", "mm, cm, m, or the times s, ms (default: header, else mm)",
+     kImportSettings},
+    {"--dose-unit U",
+     "mGy/s, uGy/s, nGy/s, Gy/s, mGy/min, mGy/h (rate), mGy, uGy\n(dose per rotation) or "
+     "relative (default: header, a gray\nvalue column's name, else mGy/s)",
+     kImportSettings},
+    {"--table-speed V",
+     "for times (s, ms): the table speed of the recorded scan in\nmm/s; or instead the three "
+     "below, with\ntable speed = P x W / S",
+     kImportSettings},
+    {"--acquisition-pitch P", "\nthe recorded scan's pitch", kImportSettings},
+    {"--acquisition-rotation-time S", "\nits rotation time in s", kImportSettings},
+    {"--acquisition-beam-width W", "\nits nominal beam width in mm (slice width x slice number)",
+     kImportSettings},
+    {"--spacing MM",
+     "resample onto steps of MM (default: the median step, where\nthe steps are unequal)",
+     kImportSettings},
+    {"--centre", "put 0 at the sample nearest the half-maximum centre", kImportSettings},
 };
 
 constexpr std::size_t kTextColumn = 23;
@@ -90,6 +132,16 @@ constexpr std::string_view kLoading =
     "line) as the window's \"Load\" does, types the option texts into their fields (so\n"
     "an option overrides a header line), then runs the action as a fresh window would.\n"
     "Several FILEs run one after another, each on its own, with the same options.\n";
+
+constexpr std::string_view kImporting =
+    "Reads FILE as instruments and spreadsheets write profiles: columns separated by\n"
+    "TAB, \";\", \",\" or spaces, \".\" or \",\" as decimal mark, comment and header lines,\n"
+    "units in the column names (\"Position (mm)\", \"Dose rate [uGy/s]\"), in UTF-8,\n"
+    "UTF-16 or Latin-1; positions in mm, cm or m, or times in s or ms recorded under a\n"
+    "table moving at a constant speed. Unequal steps are resampled onto an equal grid\n"
+    "(interpolated, or averaged where the grid is coarser), at most 1025 samples.\n"
+    "Writes the profile as a profile file that \"Load\" reads back into the same table\n"
+    "(numbers in the locale's decimal separator), to OUT or standard output.\n";
 
 constexpr std::string_view kFiles =
     "FILE     a profile file; - reads standard input; after -- every argument is a FILE\n";
@@ -128,6 +180,8 @@ std::string_view ActionName(CalcAction action) {
       return "ms";
     case CalcAction::kHelicalScan:
       return "hs";
+    case CalcAction::kImport:
+      return "import";
   }
   return "";
 }
@@ -140,36 +194,50 @@ std::string_view ActionPurpose(CalcAction action) {
       return "\"CalMS\": accumulate a series of axial scans; print the accumulated profile";
     case CalcAction::kHelicalScan:
       return "\"CalHS\": accumulate a helical scan; print the accumulated profile";
+    case CalcAction::kImport:
+      return "import a measurement (CSV, instrument files); write a profile file";
   }
   return "";
+}
+
+std::string ImportHelpText() {
+  return "usage: quorvane-calc import FILE [OPTION]... [-o OUT]\n\nimport: " +
+         std::string(ActionPurpose(CalcAction::kImport)) + "\n\n" + std::string(kImporting) +
+         "\nFILE     the file to import; - reads standard input\n\noptions:\n" +
+         OptionLines({kImportOnly}) + "\nimport options:\n" + OptionLines({kImportSettings});
 }
 
 }  // namespace
 
 std::string HelpText() {
-  std::string text = "usage: quorvane-calc {draw|ms|hs} [OPTION]... [--] FILE...\n\n" +
-                     std::string(kLoading) +
-                     "\nactions (quorvane-calc ACTION --help lists the options of one):\n";
-  for (const CalcAction action :
-       {CalcAction::kDraw, CalcAction::kMultipleScans, CalcAction::kHelicalScan}) {
+  std::string text =
+      "usage: quorvane-calc {draw|ms|hs} [OPTION]... [--] FILE...\n"
+      "       quorvane-calc import FILE [OPTION]... [-o OUT]\n\n" +
+      std::string(kLoading) + "\nactions (quorvane-calc ACTION --help lists the options of one):\n";
+  for (const CalcAction action : {CalcAction::kDraw, CalcAction::kMultipleScans,
+                                  CalcAction::kHelicalScan, CalcAction::kImport}) {
     text += "  " + std::string(ActionName(action)) +
             std::string(7 - ActionName(action).size(), ' ') + std::string(ActionPurpose(action)) +
             "\n";
   }
   text += "\n" + std::string(kFiles) + "\noptions:\n" + OptionLines({kAllActions, kProgramOnly}) +
-          "\noptions of ms and hs:\n" + OptionLines({kScansOnly}) + "\n" + std::string(kOutputs) +
-          "\n" + std::string(kReadouts) + ReadoutKeysText(true);
+          "\noptions of ms and hs:\n" + OptionLines({kScansOnly}) +
+          "\nimport options (import; draw, ms and hs after --import):\n" +
+          OptionLines({kImportFlag, kImportSettings}) + "\n" + std::string(kOutputs) + "\n" +
+          std::string(kReadouts) + ReadoutKeysText(true);
   return text;
 }
 
 std::string ActionHelpText(CalcAction action) {
+  if (action == CalcAction::kImport) return ImportHelpText();
   const std::string name(ActionName(action));
   return "usage: quorvane-calc " + name + " [OPTION]... [--] FILE...\n\n" + name + ": " +
          std::string(ActionPurpose(action)) + "\n\n" + std::string(kLoading) + "\n" +
          std::string(kFiles) + "\noptions:\n" +
          (action == CalcAction::kDraw ? OptionLines({kAllActions})
                                       : OptionLines({kAllActions, kScansOnly})) +
-         "\n" + std::string(kOutputs) + "\n" + std::string(kReadouts) +
+         "\nimport options:\n" + OptionLines({kImportFlag, kImportSettings}) + "\n" +
+         std::string(kOutputs) + "\n" + std::string(kReadouts) +
          ReadoutKeysText(action != CalcAction::kDraw);
 }
 

@@ -7,14 +7,17 @@
 #include "accumulation/scan_actions.h"
 #include "analysis/draw_measured_profile.h"
 #include "analysis/measured_profile.h"
+#include "cli/import_run.h"
 #include "cli/readout_output.h"
 #include "errors/error.h"
 #include "errors/error_box_text.h"
+#include "errors/messages.h"
 #include "profile_io/load_profile_file.h"
 #include "readouts/accumulated_readouts.h"
 #include "readouts/dose_readouts.h"
 #include "readouts/measured_readouts.h"
 #include "workspace/memory_workspace.h"
+#include "workspace/profile_quantity.h"
 
 namespace quorvane::cli {
 namespace {
@@ -25,6 +28,8 @@ namespace {
 struct ActionResults {
   MeasuredProfile measured;
   std::optional<AccumulationRecord> accumulated;
+  // --quantity's, else an import's: the unit of what the table holds.
+  ProfileQuantity quantity = ProfileQuantity::kDoseRate;
 };
 
 std::string Summary(const Workspace& workspace) {
@@ -43,6 +48,8 @@ void RunAction(CalcAction action, Workspace& workspace, ActionResults& results) 
     case CalcAction::kHelicalScan:
       results.accumulated = RunHelicalScanAction(workspace);
       return;
+    case CalcAction::kImport:
+      return;  // runs on its own (import_run.h)
   }
 }
 
@@ -60,9 +67,9 @@ ReadoutTables Readouts(const CalcCommand& command, const Workspace& workspace,
   ReadoutTables tables;
   tables.measured = MeasuredReadouts(
       results.measured, workspace.FieldText(Field::kEditSW), workspace.FieldText(Field::kEditSN),
-      workspace.FieldText(Field::kEditBP), workspace.number_format(), command.quantity);
+      workspace.FieldText(Field::kEditBP), workspace.number_format(), results.quantity);
   if (results.accumulated) {
-    tables.accumulated = AccumulatedReadouts(*results.accumulated, command.quantity);
+    tables.accumulated = AccumulatedReadouts(*results.accumulated, results.quantity);
   }
   if (!command.rotation_time) return tables;
   if (const auto seconds = RotationTime(*command.rotation_time, workspace.number_format())) {
@@ -87,6 +94,25 @@ std::string Output(const CalcCommand& command, const std::string& file,
   return "";
 }
 
+// Fills the table as "Load" does, or from the import, and sets the quantity.
+void TakeProfile(const CalcCommand& command, const std::string& load_path, Workspace& workspace,
+                 ActionResults& results) {
+  results.quantity = command.quantity;
+  if (!command.import) {
+    results.measured = LoadProfileFile(workspace, load_path).value_or(MeasuredProfile{});
+    return;
+  }
+  const ImportedIntoTable imported = ImportIntoTable(workspace, *command.import, load_path);
+  results.measured = imported.measured;
+  if (!command.quantity_given) results.quantity = imported.quantity;
+  if (command.rotation_time && results.quantity != ProfileQuantity::kDoseRate) {
+    throw RefusalError(messages::ImportRotationTimeForRateOnly(
+        results.quantity == ProfileQuantity::kDosePerRotation
+            ? messages::kImportHoldsDosePerRotation
+            : messages::kImportHoldsRelative));
+  }
+}
+
 }  // namespace
 
 CalcResult RunCalcFile(const CalcCommand& command, const std::string& file,
@@ -95,7 +121,7 @@ CalcResult RunCalcFile(const CalcCommand& command, const std::string& file,
   CalcResult result;
   try {
     ActionResults results;
-    results.measured = LoadProfileFile(workspace, load_path).value_or(MeasuredProfile{});
+    TakeProfile(command, load_path, workspace, results);
     for (const auto& [field, text] : command.field_texts) workspace.SetFieldText(field, text);
     RunAction(command.action, workspace, results);
     result.output = Output(command, file, workspace, results);

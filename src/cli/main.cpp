@@ -9,6 +9,7 @@
 
 #include "cli/calc_command.h"
 #include "cli/calc_files.h"
+#include "cli/import_run.h"
 #include "cli/locale_separator.h"
 #include "numbers/number_format.h"
 #include "numbers/x87_control_word.h"
@@ -66,6 +67,9 @@ int Run(const std::vector<std::string>& arguments) {
       return kUsageStatus;
     case ParsedCommandLine::Kind::kRun:
       break;
+  }
+  if (parsed.command.action == quorvane::cli::CalcAction::kImport) {
+    return quorvane::cli::RunImportCommand(parsed.command, format);
   }
   return quorvane::cli::RunCalcFiles(parsed.command, format);
 }

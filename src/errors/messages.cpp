@@ -223,6 +223,12 @@ std::string ImportNoHeaderLine(std::string_view slice_number) {
       slice_number);
 }
 
+std::string ImportRotationTimeForRateOnly(std::string_view holds) {
+  return FillMessage(
+      "--rotation-time applies to a dose-rate profile only, and the imported profile holds %s",
+      holds);
+}
+
 std::string ImportOptionNotANumber(std::string_view option, std::string_view text,
                                    std::string_view separator) {
   return FillEach("%s: '%s' is not a number (the decimal separator is '%s')",

@@ -147,6 +147,12 @@ inline constexpr std::string_view kImportCentreWithoutPeak =
 // quorvane-calc import: the file it writes must load back as it was.
 std::string ImportFirstDoseReadAsHeader(std::string_view dose);
 std::string ImportNoHeaderLine(std::string_view slice_number);
+// ImportRotationTimeForRateOnly(kImportHoldsDosePerRotation) ->
+// "--rotation-time applies to a dose-rate profile only, and the imported
+// profile holds doses per rotation in mGy".
+std::string ImportRotationTimeForRateOnly(std::string_view holds);
+inline constexpr std::string_view kImportHoldsDosePerRotation = "doses per rotation in mGy";
+inline constexpr std::string_view kImportHoldsRelative = "relative values";
 // ImportOptionNotANumber("--spacing", "0.5", ",") -> "--spacing: '0.5' is
 // not a number (the decimal separator is ',')".
 std::string ImportOptionNotANumber(std::string_view option, std::string_view text,

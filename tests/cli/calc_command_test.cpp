@@ -23,6 +23,9 @@ void PrintTo(CalcAction action, std::ostream* out) {
     case CalcAction::kHelicalScan:
       *out << "kHelicalScan";
       return;
+    case CalcAction::kImport:
+      *out << "kImport";
+      return;
   }
   *out << "CalcAction(" << static_cast<int>(action) << ")";
 }
@@ -182,6 +185,68 @@ TEST(ParseCommandLine, UsageErrors) {
        "--rotation-time applies to a dose-rate profile (--quantity rate) only"},
       {{"ms", "x/p.txt", "y/p.dat", "--output-dir", "d"},
        "'x/p.txt' and 'y/p.dat' would both be written to '" QUORVANE_SHARED_PROFILE_PATH "'"},
+  };
+  for (const auto& c : cases) {
+    const ParsedCommandLine parsed = ParseCommandLine(c.arguments);
+    EXPECT_EQ(parsed.kind, Kind::kUsageError) << c.problem;
+    EXPECT_EQ(parsed.problem, c.problem);
+  }
+}
+
+TEST(ParseCommandLine, ImportAndItsOptions) {
+  const ParsedCommandLine parsed =
+      ParseCommandLine({"import", "f.csv", "--delimiter", ";", "--columns", "2,Dose", "--centre",
+                        "--spacing=0,5", "-o", "out.txt", "--report", "--slice-width", "5"});
+  ASSERT_EQ(parsed.kind, Kind::kRun) << parsed.problem;
+  EXPECT_EQ(parsed.command.action, CalcAction::kImport);
+  EXPECT_EQ(parsed.command.files, std::vector<std::string>{"f.csv"});
+  ASSERT_TRUE(parsed.command.import.has_value());
+  const ImportSettings expected{{{ImportSetting::kDelimiter, ";"},
+                                 {ImportSetting::kColumns, "2,Dose"},
+                                 {ImportSetting::kSpacing, "0,5"}},
+                                true};
+  EXPECT_EQ(*parsed.command.import, expected);
+  EXPECT_EQ(parsed.command.output, "out.txt");
+  EXPECT_TRUE(parsed.command.report);
+  EXPECT_EQ(parsed.command.field_texts, (FieldTexts{{Field::kEditSW, "5"}}));
+
+  const ParsedCommandLine draw =
+      ParseCommandLine({"draw", "--import", "a.csv", "b.csv", "--table-speed", "80"});
+  ASSERT_EQ(draw.kind, Kind::kRun) << draw.problem;
+  ASSERT_TRUE(draw.command.import.has_value());
+  EXPECT_EQ(draw.command.import->texts.at(ImportSetting::kTableSpeed), "80");
+  EXPECT_FALSE(ParseCommandLine({"draw", "a.txt"}).command.import.has_value());
+
+  const ParsedCommandLine help = ParseCommandLine({"import", "--help"});
+  ASSERT_EQ(help.kind, Kind::kHelp);
+  EXPECT_TRUE(help.help.starts_with("usage: quorvane-calc import FILE")) << help.help;
+}
+
+TEST(ParseCommandLine, ImportUsageErrors) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* problem;
+  } cases[] = {
+      {{"import"}, "no profile file given"},
+      {{"import", "a", "b"}, "import takes one FILE"},
+      {{"import", "a", "--pitch", "2"}, "import takes no option ('--pitch')"},
+      {{"import", "a", "--readouts"}, "import takes no option ('--readouts')"},
+      {{"draw", "a", "--spacing", "1"}, "--spacing applies to --import only"},
+      {{"ms", "a", "--centre"}, "--centre applies to --import only"},
+      {{"import", "a", "--delimiter", "|"}, "--delimiter takes tab, ';', ',' or spaces, not '|'"},
+      {{"import", "a", "--decimal", ";"}, "--decimal takes '.' or ',', not ';'"},
+      {{"import", "a", "--columns", "2"}, "--columns takes two columns, A,B, not '2'"},
+      {{"import", "a", "--position-unit", "px"},
+       "--position-unit takes mm, cm, m, s or ms, not 'px'"},
+      {{"hs", "--import", "a", "--dose-unit", "mSv"},
+       "--dose-unit takes a dose unit such as mGy/s, uGy/s, mGy/min, mGy, uGy or relative, not "
+       "'mSv'"},
+      {{"import", "a", "--acquisition-pitch", "1"},
+       "--acquisition-pitch, --acquisition-rotation-time and --acquisition-beam-width go "
+       "together"},
+      {{"import", "a", "--table-speed", "80", "--acquisition-pitch", "1",
+        "--acquisition-rotation-time", "0.5", "--acquisition-beam-width", "40"},
+       "--table-speed and the --acquisition-... options exclude each other"},
   };
   for (const auto& c : cases) {
     const ParsedCommandLine parsed = ParseCommandLine(c.arguments);

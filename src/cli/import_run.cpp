@@ -1,0 +1,133 @@
+#include "cli/import_run.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+#include "analysis/draw_measured_profile.h"
+#include "cli/atomic_file.h"
+#include "cli/file_bytes.h"
+#include "cli/import_report_output.h"
+#include "cli/standard_input_copy.h"
+#include "errors/error.h"
+#include "errors/error_box_text.h"
+#include "errors/messages.h"
+#include "import/import_profile.h"
+#include "import/imported_table.h"
+#include "profile_io/header_line.h"
+#include "profile_io/save_profile_table.h"
+#include "workspace/memory_workspace.h"
+#include "workspace/profile_table.h"
+
+namespace quorvane::cli {
+namespace {
+
+constexpr int kErrorStatus = 1;
+
+bool WriteAll(int descriptor, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = ::write(descriptor, text.data(), text.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+ImportedProfile ImportFile(const ImportSettings& settings, const std::string& path,
+                           const NumberFormat& format) {
+  const ImportOptions options = ToImportOptions(settings, format);
+  return ImportProfile(ReadFileBytes(path), options, format);
+}
+
+// The loader's header test on a text, with a text that is no number as "no".
+bool PassesHeaderTest(std::string_view text, const NumberFormat& format) {
+  try {
+    return IsHeaderLine(text, format);
+  } catch (const Error&) {
+    return false;
+  }
+}
+
+struct WrittenProfile {
+  std::string text;
+  bool header_line = false;
+  std::optional<std::string> note;  // a slice number that no header line can carry
+};
+
+// The profile file's text, as the table save writes it.
+WrittenProfile ProfileFile(const CalcCommand& command, const ImportedProfile& imported,
+                           const std::string& file, const NumberFormat& format) {
+  MemoryWorkspace workspace(format);
+  FillTableWithImport(workspace, imported, file);
+  for (const auto& [field, text] : command.field_texts) workspace.SetFieldText(field, text);
+  WrittenProfile written;
+  const std::string slice_number = workspace.FieldText(Field::kEditSN);
+  written.header_line = PassesHeaderTest(slice_number, format);
+  if (!written.header_line) {
+    const std::string first_dose = workspace.CellText(kDoseRateColumn, 1);
+    if (PassesHeaderTest(first_dose, format)) {
+      throw RefusalError(messages::ImportFirstDoseReadAsHeader(first_dose));
+    }
+    if (!slice_number.empty()) written.note = messages::ImportNoHeaderLine(slice_number);
+  }
+  written.text = ProfileTableFileText(workspace);
+  return written;
+}
+
+std::string Report(const CalcCommand& command, const std::string& file,
+                   const ImportedProfile& imported, bool header_line, const NumberFormat& format) {
+  if (command.json) return ImportReportJson(file, imported.report, header_line);
+  return ImportReportLines(file, imported.report, header_line, format);
+}
+
+int Run(const CalcCommand& command, const std::string& path, const NumberFormat& format) {
+  const std::string& file = command.files.front();
+  std::string report;
+  WrittenProfile written;
+  try {
+    const ImportedProfile imported = ImportFile(*command.import, path, format);
+    written = ProfileFile(command, imported, file, format);
+    report = Report(command, file, imported, written.header_line, format);
+  } catch (const Error& error) {
+    WriteAll(STDERR_FILENO, ErrorBoxText(error.message()) + "\n");
+    return kErrorStatus;
+  }
+  if (written.note) WriteAll(STDERR_FILENO, "quorvane-calc: note: " + *written.note + "\n");
+  const bool report_wanted = command.report || command.json;
+  if (command.output) {
+    try {
+      WriteFileAtomically(*command.output, written.text);
+    } catch (const std::runtime_error& failure) {
+      WriteAll(STDERR_FILENO, std::string("quorvane-calc: ") + failure.what() + "\n");
+      return kErrorStatus;
+    }
+  }
+  const std::string& shown = report_wanted ? report : written.text;
+  if ((report_wanted || !command.output) && !WriteAll(STDOUT_FILENO, shown)) {
+    WriteAll(STDERR_FILENO, "quorvane-calc: cannot write standard output\n");
+    return kErrorStatus;
+  }
+  return 0;
+}
+
+}  // namespace
+
+ImportedIntoTable ImportIntoTable(Workspace& workspace, const ImportSettings& settings,
+                                  const std::string& path) {
+  const ImportedProfile imported = ImportFile(settings, path, workspace.number_format());
+  FillTableWithImport(workspace, imported, path);
+  const ProfileQuantity quantity = imported.report.units.dose.quantity;
+  return {DrawMeasuredProfile(workspace), quantity};
+}
+
+int RunImportCommand(const CalcCommand& command, const NumberFormat& format) {
+  if (command.files.front() != "-") return Run(command, command.files.front(), format);
+  const StandardInputCopy input;
+  return Run(command, input.path(), format);
+}
+
+}  // namespace quorvane::cli
