@@ -75,7 +75,7 @@ ChosenColumns ChooseColumns(const TableStart& start, char decimal_mark,
   }
   std::vector<std::size_t> numeric;
   for (std::size_t column = 0; column < start.first_data_fields.size(); ++column) {
-    if (IsImportNumber(start.first_data_fields[column], decimal_mark)) numeric.push_back(column);
+    if (HasNumberForm(start.first_data_fields[column], decimal_mark)) numeric.push_back(column);
     if (numeric.size() == 2) break;
   }
   QUORVANE_CHECK(numeric.size() == 2);  // a data line holds two numbers

@@ -8,9 +8,11 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Copies the number's characters to `normal` with "." as decimal mark and
-// no "+", or returns false when the text is no number of the grammar.
-bool Normalise(std::string_view text, char decimal_mark, std::string& normal) {
+// Copies the number's characters to `normal` (when given) with "." as
+// decimal mark and no "+", or returns false when the text is no number of
+// the grammar.
+template <typename Out>
+bool Scan(std::string_view text, char decimal_mark, Out& normal) {
   std::size_t i = 0;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
     if (text[i] == '-') normal += '-';
@@ -45,7 +47,7 @@ bool Normalise(std::string_view text, char decimal_mark, std::string& normal) {
 ImportNumber ReadImportNumber(std::string_view text, char decimal_mark) {
   std::string normal;
   normal.reserve(text.size());
-  if (!Normalise(text, decimal_mark, normal)) return {};
+  if (!Scan(text, decimal_mark, normal)) return {};
   double value = 0;
   const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
   if (error == std::errc::result_out_of_range) return {ImportNumber::Kind::kBeyondRange, 0};
@@ -53,8 +55,11 @@ ImportNumber ReadImportNumber(std::string_view text, char decimal_mark) {
   return {ImportNumber::Kind::kNumber, value};
 }
 
-bool IsImportNumber(std::string_view text, char decimal_mark) {
-  return ReadImportNumber(text, decimal_mark).kind == ImportNumber::Kind::kNumber;
+bool HasNumberForm(std::string_view text, char decimal_mark) {
+  struct Nowhere {
+    void operator+=(char) {}
+  } nowhere;
+  return Scan(text, decimal_mark, nowhere);
 }
 
 }  // namespace quorvane

@@ -23,7 +23,10 @@ struct ImportNumber {
 
 ImportNumber ReadImportNumber(std::string_view text, char decimal_mark);
 
-// Whether the text reads as a number: ReadImportNumber(...).kind == kNumber.
-bool IsImportNumber(std::string_view text, char decimal_mark);
+// Whether the text has the form of a number, beyond the range of a double
+// or not: what tells data from text when the layout of a file is found, so
+// that "1e400" is refused where it stands, as a number out of range.
+//   HasNumberForm("1e400", '.') -> true    HasNumberForm("1,5", '.') -> false
+bool HasNumberForm(std::string_view text, char decimal_mark);
 
 }  // namespace quorvane

@@ -1,5 +1,6 @@
 #include "import/table_layout.h"
 
+#include <array>
 #include <string>
 
 #include "errors/error.h"
@@ -9,7 +10,7 @@
 namespace quorvane {
 namespace {
 
-constexpr char kDecimalMarks[] = {'.', ','};
+constexpr std::array<char, 2> kDecimalMarks = {'.', ','};
 
 struct Score {
   int clean_lines = 0;
@@ -23,24 +24,28 @@ struct Score {
   }
 };
 
-Score ScoreOf(const std::vector<std::string_view>& lines, const TableLayout& layout) {
-  Score score;
+// The scores of both decimal marks under one delimiter, each line split once.
+std::array<Score, 2> ScoresOf(const std::vector<std::string_view>& lines, Delimiter delimiter) {
+  std::array<Score, 2> scores;
   for (const std::string_view line : lines) {
-    int numbers = 0;
-    int texts = 0;
-    for (const std::string& field : SplitFields(line, layout.delimiter)) {
-      if (field.empty()) continue;
-      if (IsImportNumber(field, layout.decimal_mark)) {
-        ++numbers;
-      } else {
-        ++texts;
+    const std::vector<std::string> fields = SplitFields(line, delimiter);
+    for (std::size_t m = 0; m < scores.size(); ++m) {
+      int numbers = 0;
+      int texts = 0;
+      for (const std::string& field : fields) {
+        if (field.empty()) continue;
+        if (HasNumberForm(field, kDecimalMarks[m])) {
+          ++numbers;
+        } else {
+          ++texts;
+        }
       }
+      if (numbers < 2) continue;
+      ++scores[m].lines_with_two_numbers;
+      if (texts == 0) ++scores[m].clean_lines;
     }
-    if (numbers < 2) continue;
-    ++score.lines_with_two_numbers;
-    if (texts == 0) ++score.clean_lines;
   }
-  return score;
+  return scores;
 }
 
 }  // namespace
@@ -55,13 +60,14 @@ TableLayout DetectTableLayout(const std::vector<std::string_view>& lines,
   Score best_score;
   for (const Delimiter candidate : kAllDelimiters) {
     if (delimiter && *delimiter != candidate) continue;
-    for (const char mark : kDecimalMarks) {
+    const std::array<Score, 2> scores = ScoresOf(lines, candidate);
+    for (std::size_t m = 0; m < scores.size(); ++m) {
+      const char mark = kDecimalMarks[m];
       if (decimal_mark && *decimal_mark != mark) continue;
       if (candidate == Delimiter::kComma && mark == ',') continue;
-      const TableLayout layout{candidate, mark};
-      const Score score = ScoreOf(lines, layout);
+      const Score& score = scores[m];
       if (score.lines_with_two_numbers > 0 && (!best || score > best_score)) {
-        best = layout;
+        best = TableLayout{candidate, mark};
         best_score = score;
       }
     }

@@ -65,7 +65,7 @@ std::optional<std::vector<std::string>> HeaderCells(std::string_view line,
 bool HoldsTwoNumbers(const std::vector<std::string>& fields, char decimal_mark) {
   int numbers = 0;
   for (const std::string& field : fields) {
-    if (IsImportNumber(field, decimal_mark) && ++numbers == 2) return true;
+    if (HasNumberForm(field, decimal_mark) && ++numbers == 2) return true;
   }
   return false;
 }

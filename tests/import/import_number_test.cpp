@@ -38,7 +38,7 @@ TEST(ReadImportNumber, TheGrammarWithEitherDecimalMark) {
     if (c.kind == Kind::kNumber) {
       EXPECT_EQ(number.value, c.value) << c.text << ": " << test_support::ExactText(number.value);
     }
-    EXPECT_EQ(IsImportNumber(c.text, c.mark), c.kind == Kind::kNumber) << c.text;
+    EXPECT_EQ(HasNumberForm(c.text, c.mark), c.kind != Kind::kNoNumber) << c.text;
   }
 }
 
