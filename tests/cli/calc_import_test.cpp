@@ -202,5 +202,23 @@ TEST(QuorvaneCalcImport, FilesThatCannotBeReadAndStandardInput) {
   EXPECT_EQ(input.out, "0\t1.5\n1\t2.5\n");
 }
 
+// The import's dose unit declares what the table holds, so the readouts
+// carry its units; --quantity, given, wins.
+TEST(QuorvaneCalcImport, TheDoseUnitDeclaresTheReadoutsQuantity) {
+  const std::string gray = Fixture("image_tool_distance_gray.csv");
+  const auto peak_unit = [](const ProcessResult& r) {
+    return nlohmann::json::parse(r.out)["units"]["measured"]["peak"].get<std::string>();
+  };
+  EXPECT_EQ(peak_unit(Calc({"draw", "--import", gray, "--json"})), "relative");
+  EXPECT_EQ(peak_unit(Calc({"draw", "--import", gray, "--json", "--quantity", "dose"})), "mGy");
+  EXPECT_EQ(peak_unit(Calc({"draw", "--import", Fixture("latin1_micro.csv"), "--json"})), "mGy/s");
+  const ProcessResult no_rate =
+      Calc({"draw", "--import", gray, "--readouts", "--rotation-time", "0.5"});
+  EXPECT_EQ(no_rate.status, 1);
+  EXPECT_EQ(no_rate.err,
+            "--rotation-time applies to a dose-rate profile only, and the imported profile holds "
+            "relative values.\n");
+}
+
 }  // namespace
 }  // namespace quorvane
