@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "cli/process.h"
 #include "support/temp_folder.h"
 
@@ -91,12 +89,16 @@ TEST(QuorvaneCalcImport, TheReportOfAGermanSpreadsheet) {
                        "spacing_mm\t0.5\n"
                        "points\t121\n"
                        "header_line\tno\n");
+  // The same as one JSON object, numbers as numbers (its syntax is
+  // json_text's, tested there).
   const ProcessResult json = Calc({"import", file, "--json"});
-  const nlohmann::json object = nlohmann::json::parse(json.out);
-  EXPECT_EQ(object["file"], file);
-  EXPECT_EQ(object["samples"], 121);
-  EXPECT_EQ(object["median_step_mm"], 0.5);
-  EXPECT_EQ(object["header_line"], false);
+  EXPECT_TRUE(json.out.starts_with("{\"file\":\"" + file +
+                                   "\",\"encoding\":\"UTF-8 with "
+                                   "byte-order mark\",\"delimiter\":\";\","))
+      << json.out;
+  EXPECT_NE(json.out.find(",\"samples\":121,"), std::string::npos);
+  EXPECT_NE(json.out.find(",\"median_step_mm\":0.5,"), std::string::npos);
+  EXPECT_TRUE(json.out.ends_with(",\"points\":121,\"header_line\":false}\n")) << json.out;
 }
 
 // With both slice fields the file starts with a header line, and "Load"
@@ -207,7 +209,11 @@ TEST(QuorvaneCalcImport, FilesThatCannotBeReadAndStandardInput) {
 TEST(QuorvaneCalcImport, TheDoseUnitDeclaresTheReadoutsQuantity) {
   const std::string gray = Fixture("image_tool_distance_gray.csv");
   const auto peak_unit = [](const ProcessResult& r) {
-    return nlohmann::json::parse(r.out)["units"]["measured"]["peak"].get<std::string>();
+    const std::string key = "\"units\":{\"measured\":{\"peak\":\"";
+    const std::size_t at = r.out.find(key);
+    if (at == std::string::npos) return std::string("(no unit)");
+    const std::size_t start = at + key.size();
+    return r.out.substr(start, r.out.find('"', start) - start);
   };
   EXPECT_EQ(peak_unit(Calc({"draw", "--import", gray, "--json"})), "relative");
   EXPECT_EQ(peak_unit(Calc({"draw", "--import", gray, "--json", "--quantity", "dose"})), "mGy");
