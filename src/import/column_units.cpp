@@ -8,12 +8,15 @@ namespace quorvane {
 namespace {
 
 // The unit text that the header gives for a column: the first bracketed
-// unit of a cell, or a cell that `is_unit` accepts as a whole.
+// unit of a cell or, under a row of names, a cell that `is_unit` accepts as
+// a whole (a lone header "s" or "m" is a name, not seconds or metres).
 template <typename IsUnit>
 std::optional<std::string> HeaderUnit(const std::vector<std::string>& cells, IsUnit is_unit) {
   for (const std::string& cell : cells) {
     if (std::optional<std::string> unit = UnitInName(cell)) return unit;
-    if (!cell.empty() && is_unit(cell)) return cell;
+  }
+  for (std::size_t row = 1; row < cells.size(); ++row) {
+    if (!cells[row].empty() && is_unit(cells[row])) return cells[row];
   }
   return std::nullopt;
 }

@@ -1,8 +1,9 @@
 // The units of the two chosen columns, and where each came from:
 //   1. an option, which wins over everything in the file;
 //   2. the header: the unit in brackets in a header cell of the column
-//      ("Position (mm)", "Distance_(mm)", "Dose rate [uGy/s]"), or a header
-//      cell that is a unit by itself (a row of units under a row of names);
+//      ("Position (mm)", "Distance_(mm)", "Dose rate [uGy/s]"), or a cell
+//      that is a unit by itself in a row of units under a row of names (a
+//      single header row "s" names a column, it says no seconds);
 //   3. for the doses, a column named as gray values ("Gray_Value",
 //      "Intensity"): relative, since gray values are no doses until
 //      calibrated;
@@ -13,6 +14,7 @@
 //   cells {"Zeit (ms)"}          -> ms from the header
 //   cells {"Gray_Value"}         -> relative from the column name
 //   cells {"Dose", "uGy/s"}      -> uGy/s from the header
+//   cells {"s"}                  -> mm assumed
 //   cells {"Distance (px)"}      -> refused: "px" is no position unit
 #pragma once
 
