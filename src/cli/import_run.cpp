@@ -1,8 +1,5 @@
 #include "cli/import_run.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -17,6 +14,7 @@
 #include "errors/messages.h"
 #include "import/import_profile.h"
 #include "import/imported_table.h"
+#include "platform/standard_streams.h"
 #include "profile_io/header_line.h"
 #include "profile_io/save_profile_table.h"
 #include "workspace/memory_workspace.h"
@@ -27,14 +25,10 @@ namespace {
 
 constexpr int kErrorStatus = 1;
 
-bool WriteAll(int descriptor, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = ::write(descriptor, text.data(), text.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
+using platform::StandardStream;
+
+bool WriteAll(StandardStream stream, std::string_view text) {
+  return platform::WriteToStandardStream(stream, text);
 }
 
 ImportedProfile ImportFile(const ImportSettings& settings, const std::string& path,
@@ -93,22 +87,23 @@ int Run(const CalcCommand& command, const std::string& path, const NumberFormat&
     written = ProfileFile(command, imported, file, format);
     report = Report(command, file, imported, written.header_line, format);
   } catch (const Error& error) {
-    WriteAll(STDERR_FILENO, ErrorBoxText(error.message()) + "\n");
+    WriteAll(StandardStream::kError, ErrorBoxText(error.message()) + "\n");
     return kErrorStatus;
   }
-  if (written.note) WriteAll(STDERR_FILENO, "quorvane-calc: note: " + *written.note + "\n");
+  if (written.note)
+    WriteAll(StandardStream::kError, "quorvane-calc: note: " + *written.note + "\n");
   const bool report_wanted = command.report || command.json;
   if (command.output) {
     try {
       WriteFileAtomically(*command.output, written.text);
     } catch (const std::runtime_error& failure) {
-      WriteAll(STDERR_FILENO, std::string("quorvane-calc: ") + failure.what() + "\n");
+      WriteAll(StandardStream::kError, std::string("quorvane-calc: ") + failure.what() + "\n");
       return kErrorStatus;
     }
   }
   const std::string& shown = report_wanted ? report : written.text;
-  if ((report_wanted || !command.output) && !WriteAll(STDOUT_FILENO, shown)) {
-    WriteAll(STDERR_FILENO, "quorvane-calc: cannot write standard output\n");
+  if ((report_wanted || !command.output) && !WriteAll(StandardStream::kOutput, shown)) {
+    WriteAll(StandardStream::kError, "quorvane-calc: cannot write standard output\n");
     return kErrorStatus;
   }
   return 0;
