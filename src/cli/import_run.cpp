@@ -1,11 +1,9 @@
 #include "cli/import_run.h"
 
 #include <optional>
-#include <stdexcept>
 #include <string_view>
 
 #include "analysis/draw_measured_profile.h"
-#include "cli/atomic_file.h"
 #include "cli/file_bytes.h"
 #include "cli/import_report_output.h"
 #include "cli/standard_input_copy.h"
@@ -15,6 +13,7 @@
 #include "import/import_profile.h"
 #include "import/imported_table.h"
 #include "platform/standard_streams.h"
+#include "profile_io/atomic_file.h"
 #include "profile_io/header_line.h"
 #include "profile_io/save_profile_table.h"
 #include "workspace/memory_workspace.h"
@@ -96,8 +95,8 @@ int Run(const CalcCommand& command, const std::string& path, const NumberFormat&
   if (command.output) {
     try {
       WriteFileAtomically(*command.output, written.text);
-    } catch (const std::runtime_error& failure) {
-      WriteAll(StandardStream::kError, std::string("quorvane-calc: ") + failure.what() + "\n");
+    } catch (const FileWriteError& failure) {
+      WriteAll(StandardStream::kError, "quorvane-calc: " + failure.message() + "\n");
       return kErrorStatus;
     }
   }

@@ -199,6 +199,13 @@ TEST(QuorvaneCalcImport, FilesThatCannotBeReadAndStandardInput) {
   EXPECT_EQ(missing.err, "ファイルが見つかりません.\n");
   const ProcessResult folder_given = Calc({"draw", "--import", folder.path().string()});
   EXPECT_EQ(folder_given.err, "I/O エラー (21)\n");
+  const std::string unwritable = folder.PathOf("missing/profile.txt");
+  const ProcessResult not_written =
+      Calc({"import", Fixture("image_tool_xy.csv"), "-o", unwritable});
+  EXPECT_EQ(not_written.status, 1);
+  EXPECT_EQ(not_written.out, "");
+  EXPECT_EQ(not_written.err,
+            "quorvane-calc: cannot write '" + unwritable + "': No such file or directory\n");
   const ProcessResult input = Calc({"import", "-"}, "C", "x,y\n0,1.5\n1,2.5\n");
   EXPECT_EQ(input.status, 0) << input.err;
   EXPECT_EQ(input.out, "0\t1.5\n1\t2.5\n");
