@@ -1,7 +1,10 @@
 #include "import/import_number.h"
 
-#include <charconv>
 #include <string>
+
+#include "errors/error.h"
+#include "numbers/number_format.h"
+#include "numbers/number_parse.h"
 
 namespace quorvane {
 namespace {
@@ -9,15 +12,11 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Copies the number's characters to `normal` (when given) with "." as
-// decimal mark and no "+", or returns false when the text is no number of
-// the grammar.
+// decimal mark, or returns false when the text is no number of the grammar.
 template <typename Out>
 bool Scan(std::string_view text, char decimal_mark, Out& normal) {
   std::size_t i = 0;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    if (text[i] == '-') normal += '-';
-    ++i;
-  }
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) normal += text[i++];
   bool digits = false;
   bool mark = false;
   for (; i < text.size(); ++i) {
@@ -48,11 +47,13 @@ ImportNumber ReadImportNumber(std::string_view text, char decimal_mark) {
   std::string normal;
   normal.reserve(text.size());
   if (!Scan(text, decimal_mark, normal)) return {};
-  double value = 0;
-  const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
-  if (error == std::errc::result_out_of_range) return {ImportNumber::Kind::kBeyondRange, 0};
-  if (error != std::errc() || end != normal.data() + normal.size()) return {};
-  return {ImportNumber::Kind::kNumber, value};
+  try {
+    return {ImportNumber::Kind::kNumber, ParseStoredNumber(normal, NumberFormat())};
+  } catch (const Error&) {
+    // The grammar is number(t)'s: only a value beyond the extended range
+    // (a conversion error) or beyond the double range (overflow) fails.
+    return {ImportNumber::Kind::kBeyondRange, 0};
+  }
 }
 
 bool HasNumberForm(std::string_view text, char decimal_mark) {

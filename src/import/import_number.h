@@ -2,9 +2,11 @@
 // or "-"), decimal digits with at most one decimal mark (the file's: "." or
 // ","), at least one digit, and optionally "E" or "e", an optional sign and
 // digits. Spaces around it are the field's and already trimmed. No thousands
-// separators, no words such as "NaN" or "inf". The value is the decimal
-// value correctly rounded to the nearest double (std::from_chars), so every
-// machine reads the same double.
+// separators, no words such as "NaN" or "inf". The value is what number(t)
+// makes of the same text with "." for the mark (numbers/number_parse.h):
+// the decimal value rounded to the 64-bit significand by exact integer
+// arithmetic, then stored as a double, so the import reads a number exactly
+// as "Load" and every table cell read it, on every machine.
 //   ReadImportNumber("-0,012", ',')  -> {kNumber, -0.012}
 //   ReadImportNumber("1.5E+02", '.') -> {kNumber, 150}
 //   ReadImportNumber(".5", '.')      -> {kNumber, 0.5}

@@ -1,11 +1,13 @@
 #include "import/significant_digits.h"
 
 #include <array>
-#include <charconv>
 #include <cstdlib>
 #include <string>
 
 #include "errors/invariant.h"
+#include "numbers/double_chars.h"
+#include "numbers/number_format.h"
+#include "numbers/number_parse.h"
 
 namespace quorvane {
 namespace {
@@ -18,10 +20,10 @@ struct Scientific {
 
 Scientific ToScientific(double value, int digits) {
   std::array<char, 64> buffer{};
-  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                          std::chars_format::scientific, digits - 1);
-  QUORVANE_CHECK(error == std::errc());
-  const std::string text(buffer.data(), end);
+  QUORVANE_CHECK(digits >= 1 && digits <= 17);
+  const char* end =
+      ScientificChars(buffer.data(), buffer.data() + buffer.size(), value, digits - 1);
+  const std::string text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
   Scientific result;
   std::size_t i = 0;
   if (text[i] == '-') {
@@ -40,10 +42,7 @@ double FromScientific(const Scientific& number) {
   const std::string text =
       (number.negative ? "-" : "") + number.digits + "e" +
       std::to_string(number.exponent - static_cast<int>(number.digits.size()) + 1);
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  QUORVANE_CHECK(error == std::errc() && end == text.data() + text.size());
-  return value;
+  return ParseStoredNumber(text, NumberFormat());
 }
 
 // Adds one to the last digit, carrying: 999 -> 100 with the exponent up.

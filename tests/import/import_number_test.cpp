@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
+#include "numbers/number_format.h"
+#include "numbers/number_parse.h"
 #include "support/hexfloat.h"
 
 namespace quorvane {
@@ -42,13 +45,22 @@ TEST(ReadImportNumber, TheGrammarWithEitherDecimalMark) {
   }
 }
 
-// One rounding, straight to the nearest double: 2^53 + 1 lies halfway
-// between two doubles and goes to the even one, 2^53; a value just above it
-// goes up, where a rounding to the 64-bit extended format first would land
-// on the halfway point and then go down to the even one.
-TEST(ReadImportNumber, RoundsOnceToTheNearestDouble) {
-  EXPECT_EQ(ReadImportNumber("9007199254740993", '.').value, 9007199254740992.0);
-  EXPECT_EQ(ReadImportNumber("9007199254740993.0000000001", '.').value, 9007199254740994.0);
+// The import reads a number as "Load" reads the same text in a cell: to the
+// 64-bit significand, then to double. 2^53 + 1 lies halfway between two
+// doubles and goes to the even one, 2^53; so does a value just above it,
+// which lands on the halfway point first (a single rounding would give
+// 2^53 + 2): the same doubles as "Load", whichever way a file comes in.
+TEST(ReadImportNumber, ReadsAsLoadReadsTheSameText) {
+  for (const std::string_view text :
+       {"9007199254740993", "9007199254740993.0000000001", "0.1", "2.675", "1e-310", "-0",
+        "123456789012345678901234567890", "4.9406564584124654e-324"}) {
+    const double read = ReadImportNumber(text, '.').value;
+    const double loaded = ParseStoredNumber(text, NumberFormat());
+    EXPECT_EQ(std::memcmp(&read, &loaded, sizeof read), 0)
+        << text << ": " << test_support::ExactText(read) << " against "
+        << test_support::ExactText(loaded);
+  }
+  EXPECT_EQ(ReadImportNumber("9007199254740993.0000000001", '.').value, 9007199254740992.0);
   EXPECT_TRUE(std::signbit(ReadImportNumber("-0", '.').value));
 }
 
