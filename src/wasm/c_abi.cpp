@@ -16,7 +16,8 @@
 
 struct QvWorkspace {
   quorvane::wasm::WasmWorkspace workspace;
-  std::string text;  // the text slot
+  std::string text;     // the text slot
+  double number = 0.0;  // the last number qv_parse_number read
 };
 
 namespace {
@@ -161,6 +162,10 @@ EMSCRIPTEN_KEEPALIVE void qv_readouts_json(QvWorkspace* workspace) {
   Slot(workspace, workspace->workspace.ReadoutsJson());
 }
 
+EMSCRIPTEN_KEEPALIVE void qv_shown_readouts_json(QvWorkspace* workspace) {
+  Slot(workspace, workspace->workspace.ShownReadoutsJson());
+}
+
 EMSCRIPTEN_KEEPALIVE int qv_profile_table_file_text(QvWorkspace* workspace) {
   std::optional<std::string> text = workspace->workspace.ProfileTableFileText();
   if (!text) return Outcome(workspace, false);
@@ -170,6 +175,44 @@ EMSCRIPTEN_KEEPALIVE int qv_profile_table_file_text(QvWorkspace* workspace) {
 
 EMSCRIPTEN_KEEPALIVE void qv_accumulated_profile_csv(QvWorkspace* workspace) {
   Slot(workspace, workspace->workspace.AccumulatedProfileCsv());
+}
+
+EMSCRIPTEN_KEEPALIVE void qv_last_action(QvWorkspace* workspace) {
+  Slot(workspace, workspace->workspace.LastActionJson());
+}
+
+EMSCRIPTEN_KEEPALIVE void qv_approach_curve(QvWorkspace* workspace, int point_count) {
+  Slot(workspace, workspace->workspace.ApproachCurveJson(point_count));
+}
+
+EMSCRIPTEN_KEEPALIVE void qv_readout_catalogue(QvWorkspace* workspace) {
+  Slot(workspace, quorvane::wasm::WasmWorkspace::ReadoutCatalogueJson());
+}
+
+EMSCRIPTEN_KEEPALIVE void qv_number_text(QvWorkspace* workspace, double value) {
+  Slot(workspace, workspace->workspace.NumberText(value));
+}
+
+EMSCRIPTEN_KEEPALIVE int qv_parse_number(QvWorkspace* workspace, const char* text,
+                                         std::size_t size) {
+  const std::optional<double> value = workspace->workspace.ParseNumber(Bytes(text, size));
+  if (!value) return 0;
+  workspace->number = *value;
+  return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE double qv_number_value(const QvWorkspace* workspace) {
+  return workspace->number;
+}
+
+EMSCRIPTEN_KEEPALIVE void qv_set_decimal_separator(QvWorkspace* workspace, const char* separator,
+                                                   std::size_t size) {
+  workspace->workspace.SetNumberFormat(
+      quorvane::NumberFormat::FromLocaleSetting(Bytes(separator, size)));
+}
+
+EMSCRIPTEN_KEEPALIVE void qv_clipboard_refused(QvWorkspace* workspace) {
+  Slot(workspace, quorvane::wasm::WasmWorkspace::ClipboardRefusedText());
 }
 
 }  // extern "C"

@@ -87,6 +87,9 @@ export class Workspace {
   /** The readouts as `quorvane-calc --json` writes them: one line of JSON and its LF. */
   readoutsJson(): string;
   readouts(): Readouts;
+  /** The readouts of what the curves show: an action that failed before emptying its curve keeps the one before. */
+  shownReadoutsJson(): string;
+  shownReadouts(): Readouts;
 
   /** File > Save profile table as...: the profile file's text. */
   profileTableFileText(): SaveText;
@@ -94,6 +97,50 @@ export class Workspace {
   accumulatedProfileText(): string;
   /** File > Save accumulated profile as... .csv: "position_mm,dose" and LF lines. */
   accumulatedProfileCsv(): string;
+
+  /** What the last action did through the workspace. */
+  lastAction(): ActionTrace;
+  /** h(L) of the measured profile at pointCount lengths (201 unless given) from 0 to L_max. */
+  approachCurve(pointCount?: number): ApproachCurve;
+  /** Every readout's section, key, name and definition, in the catalogue's order. */
+  readoutCatalogue(): ReadoutEntry[];
+  /** The number text of a value in the workspace's separator. */
+  numberText(value: number): string;
+  /** number(t) of a text in the workspace's separator; null where it is no number. */
+  parseNumber(text: string): number | null;
+  /** The decimal separator of every later action. */
+  setDecimalSeparator(separator: string): void;
+  /** The error box's text when the system clipboard refuses the profile text. */
+  clipboardRefusedText(): string;
+}
+
+/** What the last action did through the workspace. */
+export interface ActionTrace {
+  /** A Load's header test: true for a header line; null before it decided. */
+  headerLine: boolean | null;
+  /** A Load wrote the table's data rows. */
+  cellsWritten: boolean;
+  /** The draw started: the measured curve was emptied. */
+  series1Emptied: boolean;
+  /** The output started: the accumulated curve was emptied. */
+  series2Emptied: boolean;
+  /** EditMax and EditFWHM were written. */
+  resultsWritten: boolean;
+}
+
+export interface ApproachCurve {
+  /** L (mm) and h side by side: [L0, h0, L1, h1, ...]; empty where h is unavailable. */
+  points: number[];
+  /** L_eq, where h reaches 0.98, in mm; null where it is not reached. */
+  equilibriumLength: number | null;
+}
+
+export interface ReadoutEntry {
+  section: 'measured' | 'accumulated';
+  key: string;
+  /** The panel's name: "CTDI100", "Peak" ... */
+  name: string;
+  definition: string;
 }
 
 /** `quorvane-calc --json`: numbers are null where they cannot be formed. */
