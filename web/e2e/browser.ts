@@ -78,14 +78,21 @@ export async function launch(options: { locale?: string; viewport?: { width: num
   };
 }
 
+const scriptErrors = new WeakMap<Page, string[]>();
+
+/** The uncaught script errors of a page opened with openPage. */
+export function scriptErrorsOf(page: Page): string[] {
+  return scriptErrors.get(page) ?? [];
+}
+
 /** Opens the page and waits until the core is ready. */
 export async function openPage(context: BrowserContext, url: string): Promise<Page> {
   const page = await context.newPage();
   const errors: string[] = [];
+  scriptErrors.set(page, errors);
   page.on('pageerror', (error) => errors.push(String(error)));
   await page.goto(url);
   await page.waitForSelector('html[data-ready="true"]', { timeout: 20_000 });
-  (page as Page & { pageErrors?: string[] }).pageErrors = errors;
   return page;
 }
 
@@ -104,4 +111,41 @@ export async function clipboardText(page: Page): Promise<string> {
 
 export async function fieldValue(page: Page, id: string): Promise<string> {
   return page.inputValue(`#${id}`);
+}
+
+export const nativeCalc = process.env.QUORVANE_NATIVE_CALC ?? join(root, 'build', 'release', 'src', 'cli', 'quorvane-calc');
+
+/** The native program's standard output for `args`, as bytes. */
+export async function native(args: string[], locale = 'C'): Promise<Buffer> {
+  const { spawnSync } = await import('node:child_process');
+  const run = spawnSync(nativeCalc, args, { env: { ...process.env, LC_ALL: locale }, maxBuffer: 1 << 26 });
+  if (run.status !== 0) throw new Error(`quorvane-calc ${args.join(' ')}: ${run.stderr}`);
+  return run.stdout;
+}
+
+/** Types a text into a field as the user does: select what is there, type over it. */
+export async function typeInto(page: Page, id: string, text: string): Promise<void> {
+  await page.fill(`#${id}`, text);
+}
+
+export async function screenshot(page: Page, name: string): Promise<string> {
+  const { mkdirSync } = await import('node:fs');
+  mkdirSync(screenshots, { recursive: true });
+  const path = join(screenshots, `${name}.png`);
+  await page.screenshot({ path });
+  return path;
+}
+
+/** The axe-core scan of the page: its serious and critical findings. */
+export async function seriousFindings(page: Page): Promise<string[]> {
+  const { createRequire } = await import('node:module');
+  const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+  if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ path: axePath });
+  const results = await page.evaluate(async () => {
+    const axe = (window as unknown as { axe: { run: (context: unknown, options: unknown) => Promise<any> } }).axe;
+    return axe.run(document, { resultTypes: ['violations'] });
+  });
+  return (results.violations as Array<{ id: string; impact: string; help: string; nodes: Array<{ target: string[] }> }>)
+    .filter((violation) => violation.impact === 'serious' || violation.impact === 'critical')
+    .map((violation) => `${violation.impact} ${violation.id}: ${violation.help} (${violation.nodes.map((n) => n.target.join(' ')).join(', ')})`);
 }

@@ -1,9 +1,9 @@
 // The steps and labels of a chart axis: "nice" steps of 1, 2 or 5 times a
-// power of ten, labels with as many decimals as the step needs, in the
+// power of ten, every label of an axis with the decimals its step needs, in the
 // page's decimal separator and without thousands separators, as the
 // window's axes write them ("-2000", never "-2,000").
 //   niceTicks(-31, 31, 6) -> [-30, -20, -10, 0, 10, 20, 30]
-//   tickLabels([0, 0.5, 1], ',') -> ['0', '0,5', '1']
+//   tickLabels([0, 0.5, 1], ',') -> ['0,0', '0,5', '1,0']
 
 /** The step of about `count` intervals over the range. */
 export function niceStep(min: number, max: number, count: number): number {
@@ -12,7 +12,7 @@ export function niceStep(min: number, max: number, count: number): number {
   const rough = span / Math.max(1, count);
   const power = 10 ** Math.floor(Math.log10(rough));
   const fraction = rough / power;
-  const nice = fraction <= 1 ? 1 : fraction <= 2 ? 2 : fraction <= 5 ? 5 : 10;
+  const nice = fraction < 1.5 ? 1 : fraction < 3 ? 2 : fraction < 7 ? 5 : 10;
   return nice * power;
 }
 

@@ -42,10 +42,11 @@ export function visibleRange(points: ArrayLike<number>, xMin: number, xMax: numb
   while (from < count && points[2 * from] < xMin) ++from;
   let to = count - 1;
   while (to >= 0 && points[2 * to] > xMax) --to;
-  if (from > count - 1 && to < 0) return null;
-  from = Math.max(0, from - 1);
-  to = Math.min(count - 1, to + 1);
-  return from <= to ? [from, to] : null;
+  // All points on one side: nothing crosses the range.
+  if (from === count || to === -1) return null;
+  // No point within, but the line from one side to the other crosses it.
+  if (from > to) return [to, from];
+  return [Math.max(0, from - 1), Math.min(count - 1, to + 1)];
 }
 
 const round = (value: number) => Math.round(value * 100) / 100;

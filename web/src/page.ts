@@ -154,6 +154,8 @@ export class QuorvanePage {
       const input = this.fields.get(name)!;
       const text = this.workspace.field(name);
       if (input.value !== text) input.value = text;
+      // A result longer than its field shows its leading digits; its tooltip all of them.
+      if (name === 'EditMax' || name === 'EditFWHM') input.title = text;
     }
   }
 
