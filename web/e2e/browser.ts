@@ -103,6 +103,12 @@ export async function loadFile(page: Page, path: string): Promise<void> {
   await (await chooser).setFiles(path);
   await page.waitForFunction((name) => (document.getElementById('Edit1') as HTMLInputElement).value === name,
     path.split('/').pop());
+  await settled(page);
+}
+
+/** Waits until the readouts panel shows what the last action left (it follows the painted chart). */
+export async function settled(page: Page): Promise<void> {
+  await page.waitForFunction(() => (document.documentElement.dataset.pending ?? '0') === '0');
 }
 
 export async function clipboardText(page: Page): Promise<string> {

@@ -9,7 +9,7 @@ import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, beforeEach, expect, test } from 'vitest';
 import {
   clipboardText, examples, fieldValue, launch, loadFile, native, openPage, screenshot, scriptErrorsOf, serve,
-  typeInto, type Launched, type Served,
+  settled, typeInto, type Launched, type Served,
 } from './browser';
 
 let served: Served;
@@ -139,6 +139,7 @@ test('a profile of 1 025 rows: every row in the table, a cell edited without rec
   await page.keyboard.press('Shift+Tab');
   expect(await page.inputValue('#StringGridRProfEditor')).toBe('33.5');
   await page.click('#ButtonDraw');
+  await settled(page);
   expect(await fieldValue(page, 'EditMax')).toBe('33.5');
   expect(await page.getAttribute('#Chart1', 'aria-label')).toContain('(1025 points)');
   expect(await page.textContent('#MeasuredHeading')).toBe('Measured: long_1025.txt (edited)');

@@ -66,6 +66,8 @@ export class QuorvanePage {
   private accumulatedTableFile = '';
   private resultsAction = '';
   private readoutsPending = false;
+  // Panel updates waiting for the chart to be painted first.
+  private pending = 0;
 
   constructor(root: HTMLElement, quorvane: Quorvane) {
     this.separatorChoice = storedChoice(safeStorage());
@@ -235,16 +237,18 @@ export class QuorvanePage {
       this.accumulatedSource = source;
       this.accumulatedAction = action;
       this.accumulatedTableFile = this.tableFile;
-      this.panel.showAccumulated(shownHeading('accumulated', source), this.workspace.shownReadouts(), typedPitch);
       this.updateCommands();
-      const copied = await writeClipboardText(this.workspace.clipboardText());
-      if (!copied) {
-        const reason = this.workspace.clipboardRefusedText();
-        this.panel.setAccumulatedHeading(notCopiedHeading(source, { action, reason }));
-        await this.errorBox.show(reason);
-        return;
-      }
-      this.setStatus(`${action}: ${this.workspace.clipboardBytes().length} bytes on the clipboard (${clipboardWay()})`);
+      const text = this.workspace.clipboardText();
+      this.afterPaint(async () => {
+        this.panel.showAccumulated(shownHeading('accumulated', source), this.workspace.shownReadouts(), typedPitch);
+        if (!(await writeClipboardText(text))) {
+          const reason = this.workspace.clipboardRefusedText();
+          this.panel.setAccumulatedHeading(notCopiedHeading(source, { action, reason }));
+          await this.errorBox.show(reason);
+          return;
+        }
+        this.setStatus(`${action}: ${new TextEncoder().encode(text).length} bytes on the clipboard (${clipboardWay()})`);
+      });
       return;
     }
     const failure: ActionFailure = { action, reason: outcome.errorBoxText };
@@ -268,6 +272,26 @@ export class QuorvanePage {
     this.chart.setCurves(this.workspace.curve('Series1'), this.workspace.curve('Series2'));
   }
 
+  /**
+   * Runs `update` once the frame that shows the action's chart has been
+   * painted: the readouts and h(L) take tens of milliseconds for a long
+   * profile, and the chart need not wait for them. html[data-pending] counts
+   * the updates still waiting.
+   */
+  private afterPaint(update: () => void | Promise<void>): void {
+    this.pending += 1;
+    document.documentElement.dataset.pending = String(this.pending);
+    // The first frame paints the chart; the update follows before the next.
+    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(async () => {
+      try {
+        await update();
+      } finally {
+        this.pending -= 1;
+        document.documentElement.dataset.pending = String(this.pending);
+      }
+    }, 0)));
+  }
+
   private showError(outcome: Outcome): void {
     if (!outcome.ok) void this.errorBox.show(outcome.errorBoxText);
   }
@@ -278,9 +302,11 @@ export class QuorvanePage {
     this.measuredSource = source;
     this.measuredFollowsFields = true;
     this.measuredHeading = shownHeading('measured', source);
-    this.updateMeasuredReadouts();
-    const approach = this.workspace.approachCurve(201);
-    this.panel.approach.show(approach.points, approach.equilibriumLength);
+    this.afterPaint(() => {
+      this.updateMeasuredReadouts();
+      const approach = this.workspace.approachCurve(201);
+      this.panel.approach.show(approach.points, approach.equilibriumLength);
+    });
   }
 
   private clearMeasured(heading: string): void {
