@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/import_settings.h"
 #include "errors/error.h"
 #include "numbers/number_format.h"
 #include "wasm/wasm_workspace.h"
@@ -53,6 +54,37 @@ int Guarded(QvWorkspace* workspace, Edit&& edit) {
     Slot(workspace, failure.what());
   }
   return 0;
+}
+
+// "--delimiter=;\n--centre" -> {kDelimiter: ";"}, centre. An unknown name
+// is refused as quorvane-calc refuses it.
+std::optional<quorvane::cli::ImportSettings> ImportSettingsOf(std::string_view lines,
+                                                              std::string& problem) {
+  quorvane::cli::ImportSettings settings;
+  while (!lines.empty()) {
+    const std::size_t end = lines.find('\n');
+    const std::string_view line = lines.substr(0, end);
+    lines = end == std::string_view::npos ? std::string_view() : lines.substr(end + 1);
+    if (line.empty()) continue;
+    if (line == quorvane::cli::kCentreOption) {
+      settings.centre = true;
+      continue;
+    }
+    const std::size_t equals = line.find('=');
+    const std::string_view name = line.substr(0, equals);
+    bool known = false;
+    for (const auto& option : quorvane::cli::kImportTextOptions) {
+      if (name == option.name && equals != std::string_view::npos) {
+        settings.texts[option.setting] = std::string(line.substr(equals + 1));
+        known = true;
+      }
+    }
+    if (!known) {
+      problem = "unknown import option '" + std::string(name) + "'";
+      return std::nullopt;
+    }
+  }
+  return settings;
 }
 
 const quorvane::Curve& CurveOf(const QvWorkspace* workspace, int curve) {
@@ -116,6 +148,23 @@ EMSCRIPTEN_KEEPALIVE int qv_load(QvWorkspace* workspace, const char* bytes, std:
 
 EMSCRIPTEN_KEEPALIVE int qv_draw(QvWorkspace* workspace) {
   return Outcome(workspace, workspace->workspace.Draw());
+}
+
+EMSCRIPTEN_KEEPALIVE int qv_import(QvWorkspace* workspace, const char* bytes, std::size_t size,
+                                   const char* name, std::size_t name_size, const char* options,
+                                   std::size_t options_size) {
+  std::string problem;
+  const auto settings = ImportSettingsOf(Bytes(options, options_size), problem);
+  if (!settings) {
+    Slot(workspace, problem);
+    return 0;
+  }
+  return Outcome(workspace, workspace->workspace.Import(Bytes(bytes, size), Bytes(name, name_size),
+                                                        *settings));
+}
+
+EMSCRIPTEN_KEEPALIVE void qv_import_report(QvWorkspace* workspace) {
+  Slot(workspace, workspace->workspace.import_report_json());
 }
 
 EMSCRIPTEN_KEEPALIVE int qv_calms(QvWorkspace* workspace) {

@@ -46,6 +46,12 @@ void qv_set_field_text(QvWorkspace* workspace, int field, const char* text, std:
 int qv_load(QvWorkspace* workspace, const char* bytes, std::size_t size, const char* name,
             std::size_t name_size);
 int qv_draw(QvWorkspace* workspace);
+// The import, with its options as quorvane-calc import's: `options` holds
+// "--name=text" lines separated by LF ("--delimiter=;", "--centre"). Into
+// the slot afterwards with qv_import_report: its report as JSON.
+int qv_import(QvWorkspace* workspace, const char* bytes, std::size_t size, const char* name,
+              std::size_t name_size, const char* options, std::size_t options_size);
+void qv_import_report(QvWorkspace* workspace);
 int qv_calms(QvWorkspace* workspace);
 int qv_calhs(QvWorkspace* workspace);
 

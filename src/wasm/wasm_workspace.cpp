@@ -14,11 +14,14 @@
 #include "accumulation/profile_csv.h"
 #include "accumulation/scan_actions.h"
 #include "analysis/draw_measured_profile.h"
+#include "cli/import_report_output.h"
 #include "cli/json_text.h"
 #include "cli/readout_output.h"
 #include "errors/error.h"
 #include "errors/error_box_text.h"
 #include "errors/messages.h"
+#include "import/import_profile.h"
+#include "import/imported_table.h"
 #include "numbers/number_parse.h"
 #include "numbers/number_text.h"
 #include "profile_io/load_profile_file.h"
@@ -136,6 +139,25 @@ bool WasmWorkspace::Load(std::string_view bytes, std::string_view name) {
   });
   // The draw that ends the load empties Series1 before it reads a cell:
   // from then on the curve shows the new profile, or none.
+  if (workspace_.trace().series1_emptied) shown_measured_ = measured_;
+  return ok;
+}
+
+bool WasmWorkspace::Import(std::string_view bytes, std::string_view name,
+                           const cli::ImportSettings& settings) {
+  if (name.empty()) return true;
+  measured_.reset();
+  import_report_json_.clear();
+  const bool ok = Run([&] {
+    if (const auto problem = cli::ImportSettingsProblem(settings)) throw RefusalError(*problem);
+    const NumberFormat& format = workspace_.number_format();
+    const ImportedProfile imported =
+        ImportProfile(bytes, cli::ToImportOptions(settings, format), format);
+    FillTableWithImport(workspace_, imported, name);
+    quantity_ = imported.report.units.dose.quantity;
+    import_report_json_ = cli::ImportReportJson(std::string(name), imported.report, false);
+    measured_ = DrawMeasuredProfile(workspace_);
+  });
   if (workspace_.trace().series1_emptied) shown_measured_ = measured_;
   return ok;
 }

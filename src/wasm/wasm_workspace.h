@@ -21,6 +21,7 @@
 
 #include "accumulation/accumulation_record.h"
 #include "analysis/measured_profile.h"
+#include "cli/import_settings.h"
 #include "numbers/number_format.h"
 #include "wasm/traced_workspace.h"
 #include "workspace/profile_quantity.h"
@@ -41,6 +42,14 @@ class WasmWorkspace {
   // name. An empty name is a cancelled dialog: nothing changes.
   bool Load(std::string_view bytes, std::string_view name);
   bool Draw();
+  // The import of a file's bytes, chosen under `name`, with quorvane-calc
+  // import's options (cli::ImportSettings: "--delimiter" ";" ...): the table
+  // filled as "Load" fills it (never through the header test), then "draw".
+  // The import's dose unit sets what the profile holds (SetQuantity).
+  // import_report_json() then holds quorvane-calc import --report --json's
+  // line, empty after an import that failed.
+  bool Import(std::string_view bytes, std::string_view name, const cli::ImportSettings& settings);
+  const std::string& import_report_json() const { return import_report_json_; }
   bool CalMS();
   bool CalHS();
 
@@ -121,6 +130,7 @@ class WasmWorkspace {
   ProfileQuantity quantity_ = ProfileQuantity::kDoseRate;
   std::optional<std::string> rotation_time_;
   std::string error_box_text_;
+  std::string import_report_json_;
 };
 
 }  // namespace quorvane::wasm

@@ -260,3 +260,32 @@ test('number texts and number(t) in the workspace separator, which can change', 
     { section: 'measured', key: 'ctdi100', name: 'CTDI100', definition: 'integral over c +/- 50 mm / W' });
   workspace.dispose();
 });
+
+test('the import fills the table as quorvane-calc --import does, with its options and its report', () => {
+  const fixtures = join(root, 'tests', 'import', 'fixtures');
+  const cases = [
+    { file: 'german_excel_semicolon.csv', options: {}, args: [] },
+    { file: 'german_excel_semicolon.csv', options: { '--spacing': '1', '--centre': true }, args: ['--spacing', '1', '--centre'] },
+  ];
+  for (const c of cases) {
+    const workspace = quorvane.createWorkspace();
+    const path = join(fixtures, c.file);
+    assert.deepEqual(workspace.import(readFileSync(path), path, c.options), { ok: true });
+    assert.deepEqual(workspace.lastAction(),
+      { headerLine: null, cellsWritten: true, series1Emptied: true, series2Emptied: false, resultsWritten: true });
+    assert.equal(workspace.readoutsJson(), native(['draw', '--import', path, ...c.args, '--json']), c.args.join(' '));
+    assert.deepEqual(workspace.importReport(), JSON.parse(native(['import', path, ...c.args, '--report', '--json'])));
+    workspace.setField('EditSW', '5');
+    workspace.setField('EditSN', '4');
+    assert.deepEqual(workspace.calMS(), { ok: true });
+    assert.equal(workspace.clipboardText(),
+      native(['ms', '--import', path, ...c.args, '--slice-width', '5', '--slice-number', '4']));
+    workspace.dispose();
+  }
+  const workspace = quorvane.createWorkspace();
+  const refused = workspace.import(new TextEncoder().encode('a;b\nc;d\n'), 'words.csv');
+  assert.equal(refused.ok, false);
+  assert.equal(workspace.importReport(), null);
+  assert.deepEqual(workspace.import(new Uint8Array(0), 'x.csv', { '--delimiter': 'pipe' }).ok, false);
+  workspace.dispose();
+});

@@ -27,6 +27,12 @@ afterAll(async () => {
 
 test('no serious findings as the page opens, after CalMS, with the error box open, on a narrow screen', async () => {
   expect(await seriousFindings(page)).toEqual([]);
+  await page.click('#Import');
+  expect(await seriousFindings(page)).toEqual([]);
+  await page.click('#ImportClose');
+  await page.click('#About');
+  expect(await seriousFindings(page)).toEqual([]);
+  await page.click('#AboutClose');
   await loadFile(page, longPhantom);
   await typeInto(page, 'RotationTime', '0.5');
   await page.click('#ButtonCalMS');

@@ -8,7 +8,7 @@ import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import {
-  clipboardText, examples, fieldValue, launch, loadFile, native, openPage, screenshot, serve, typeInto,
+  clipboardText, examples, fieldValue, launch, loadFile, native, openPage, root, screenshot, serve, settled, typeInto,
   type Launched, type Served,
 } from './browser';
 
@@ -138,4 +138,30 @@ test('in a comma locale the page reads and writes commas as quorvane-calc does i
   } finally {
     await comma.close();
   }
+});
+
+test('an import with options fills the table as quorvane-calc --import does', async () => {
+  const file = join(root, 'tests', 'import', 'fixtures', 'german_excel_semicolon.csv');
+  await page.reload();
+  await page.waitForSelector('html[data-ready="true"]');
+  await page.click('#Import');
+  await page.selectOption('#ImportDelimiter', ';');
+  await page.fill('#ImportSpacing', '1');
+  await page.check('#ImportCentre');
+  const chooser = page.waitForEvent('filechooser');
+  await page.click('#ImportChoose');
+  await (await chooser).setFiles(file);
+  await page.waitForFunction(() => (document.getElementById('Edit1') as HTMLInputElement).value === 'german_excel_semicolon.csv');
+  await settled(page);
+  expect(await page.textContent('#ImportReport')).toContain('delimiter: ;');
+  expect(await page.textContent('#MeasuredHeading')).toBe('Measured: german_excel_semicolon.csv');
+  expect(await page.getAttribute('#EditSW', 'class')).toContain('carried-over');
+  await typeInto(page, 'EditSW', '5');
+  await typeInto(page, 'EditSN', '4');
+  const copied = await runOnPage({ action: 'ms', fields: {} });
+  const args = ['ms', '--import', file, '--delimiter', ';', '--spacing', '1', '--centre', '--slice-width', '5', '--slice-number', '4'];
+  compared.push(args.join(' '));
+  const expected = await native(args);
+  if (!copied.equals(expected)) different.push(args.join(' '));
+  expect(copied.equals(expected)).toBe(true);
 });

@@ -22,7 +22,7 @@ export type PanelColumn = 'measured' | 'accumulated';
 
 /** Where a column's numbers come from. */
 export interface ResultSource {
-  action: string; // "Load", "draw", "CalMS" or "CalHS"
+  action: string; // "Load", "Import", "draw", "CalMS" or "CalHS"
   profile: string; // "axial.txt", "the table", "axial.txt (edited)"
 }
 
@@ -59,7 +59,7 @@ function failedAction(failure: ActionFailure): string {
 
 /** "Load of axial.txt", "draw on axial.txt", "CalMS on axial.txt". */
 export function sourceText(source: ResultSource): string {
-  const preposition = source.action === 'Load' ? texts.headings.of : texts.headings.on;
+  const preposition = source.action === 'Load' || source.action === 'Import' ? texts.headings.of : texts.headings.on;
   return `${source.action} ${preposition} ${source.profile}`;
 }
 

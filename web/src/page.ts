@@ -5,7 +5,7 @@
 // results, and an error ends it in the error box while the page goes on.
 // Afterwards the page shows what the action left (the table, the fields,
 // the curves) and describes it in the panel, as the window does.
-import type { FieldName, Outcome, Quorvane, Workspace } from '@quorvane/core';
+import type { FieldName, ImportOptions, Outcome, Quorvane, Workspace } from '@quorvane/core';
 import { CarriedOverFields } from './carried_over_fields';
 import { chartSvg } from './chart_svg';
 import { clipboardWay, writeClipboardText } from './clipboard';
@@ -15,6 +15,7 @@ import {
 import { effectiveSeparator, storeChoice, storedChoice, separatorOfLocale, type SeparatorChoice } from './decimal_separator';
 import { download, svgToPng } from './downloads';
 import { ErrorBox } from './error_box';
+import { ImportBox } from './import_box';
 import { ProfileChart, accumulatedColour, measuredColour } from './profile_chart';
 import { ProfileGrid } from './profile_grid';
 import { ReadoutsPanel } from './readouts_panel';
@@ -50,6 +51,8 @@ export class QuorvanePage {
   private readonly status: HTMLElement;
   private readonly reportSection: HTMLElement;
   private readonly carriedOver: CarriedOverFields;
+  private readonly importBox: ImportBox;
+  private quantitySelect!: HTMLSelectElement;
   private readonly commands = new Map<string, HTMLButtonElement>();
   private separatorChoice: SeparatorChoice;
 
@@ -111,6 +114,7 @@ export class QuorvanePage {
     this.panel = new ReadoutsPanel(body, this.workspace);
     this.panel.onCopy = (text) => void this.copy(text);
     this.errorBox = new ErrorBox(document.body, 'quorvane');
+    this.importBox = new ImportBox(document.body, (file, options) => void this.importFile(file, options));
     this.carriedOver = new CarriedOverFields(this.fields.get('EditSW')!, this.fields.get('EditSN')!,
       () => this.panel.setSliceFieldsNote(this.carriedOver.note()));
 
@@ -210,6 +214,40 @@ export class QuorvanePage {
         if (trace.headerLine === true) this.measuredFollowsFields = false;
         this.keepMeasuredAfter(failure);
       }
+    }
+    this.showError(outcome);
+  }
+
+  async importFile(file: File, options: ImportOptions): Promise<void> {
+    this.importBytes(new Uint8Array(await file.arrayBuffer()), file.name, options);
+  }
+
+  /**
+   * The import of a file's bytes: the table filled as "Load" fills it (the
+   * slice fields stay, as after a file without a header line), then "draw";
+   * the import's dose unit sets what the profile holds.
+   */
+  importBytes(bytes: Uint8Array, name: string, options: ImportOptions): void {
+    const outcome = this.workspace.import(bytes, name, options);
+    const trace = this.workspace.lastAction();
+    this.afterAction('Import', trace.resultsWritten);
+    const file = fileName(name);
+    const report = this.workspace.importReport();
+    this.importBox.showReport(report);
+    if (trace.cellsWritten) {
+      this.tableFile = name;
+      this.tableEdited = false;
+      this.carriedOver.mark(file);
+    }
+    if (report && typeof report.quantity === 'string') this.quantitySelect.value = report.quantity;
+    if (outcome.ok) {
+      this.showMeasuredProfile({ action: 'Import', profile: file });
+      this.setStatus(`${texts.toolbar.importFile.replace('\u2026', '')}: ${file}`);
+    } else if (trace.series1Emptied) {
+      this.clearMeasured(emptyHeading('measured', { action: 'Import', file, reason: outcome.errorBoxText,
+        curvePartlyDrawn: this.workspace.curve('Series1').length > 0 }, true));
+    } else {
+      this.keepMeasuredAfter({ action: 'Import', file, reason: outcome.errorBoxText });
     }
     this.showError(outcome);
   }
@@ -357,6 +395,7 @@ export class QuorvanePage {
       commands.append(made);
       this.commands.set(id, made);
     };
+    add('Import', texts.toolbar.importFile, () => this.importBox.open());
     add('SaveTable', texts.toolbar.saveTable, () => this.saveTable());
     add('SaveAccumulatedTsv', texts.toolbar.saveAccumulatedTsv, () => this.saveAccumulated('tsv'));
     add('SaveAccumulatedCsv', texts.toolbar.saveAccumulatedCsv, () => this.saveAccumulated('csv'));
@@ -382,6 +421,7 @@ export class QuorvanePage {
       this.applySeparator();
     });
     const quantity = make('select', { id: 'Quantity' });
+    this.quantitySelect = quantity;
     for (const [value, caption] of [['rate', texts.toolbar.quantityRate], ['dose', texts.toolbar.quantityDose],
       ['relative', texts.toolbar.quantityRelative]]) {
       quantity.append(make('option', { value }, caption));

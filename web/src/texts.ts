@@ -32,6 +32,7 @@ export interface Texts {
   };
   toolbar: {
     name: string;
+    importFile: string;
     saveTable: string;
     saveAccumulatedTsv: string;
     saveAccumulatedCsv: string;
@@ -106,6 +107,27 @@ export interface Texts {
     one: (which: 'width' | 'number', file: string) => string;
     tooltip: (caption: string, file: string) => string;
   };
+  importBox: {
+    title: string;
+    intro: string;
+    detected: string;
+    delimiter: string;
+    tab: string;
+    spaces: string;
+    decimal: string;
+    columns: string;
+    columnsHint: string;
+    positionUnit: string;
+    doseUnit: string;
+    spacing: string;
+    spacingHint: string;
+    tableSpeed: string;
+    centre: string;
+    choose: string;
+    close: string;
+    reportTitle: string;
+    noImportYet: string;
+  };
   saves: {
     refusedTitle: string;
     nothingAccumulated: string;
@@ -168,6 +190,7 @@ const english: Texts = {
   },
   toolbar: {
     name: 'Commands',
+    importFile: 'Import\u2026',
     saveTable: 'Save profile table',
     saveAccumulatedTsv: 'Save accumulated profile (TSV)',
     saveAccumulatedCsv: 'Save accumulated profile (CSV)',
@@ -246,6 +269,27 @@ const english: Texts = {
     one: (which, file) => `slice ${which} was not in ${file}: the value from before is used`,
     tooltip: (caption, file) =>
       `${caption} was not in ${file}: the value from before is used. Type a value to take one for this profile.`,
+  },
+  importBox: {
+    title: 'Import a measurement',
+    intro: 'What instruments and spreadsheets write: the import finds the encoding, delimiter, decimal mark, header rows, columns and units itself. Choose here only what it should not detect.',
+    detected: 'detect',
+    delimiter: 'Delimiter',
+    tab: 'tab',
+    spaces: 'spaces',
+    decimal: 'Decimal mark',
+    columns: 'Columns (position, dose)',
+    columnsHint: 'e.g. 1,3 or names',
+    positionUnit: 'Position unit',
+    doseUnit: 'Dose unit',
+    spacing: 'Spacing (mm)',
+    spacingHint: 'the median step',
+    tableSpeed: 'Table speed (mm/s)',
+    centre: 'Centre on the half-maximum edges',
+    choose: 'Choose file and import',
+    close: 'Close',
+    reportTitle: 'What the last import found',
+    noImportYet: 'No import yet.',
   },
   saves: {
     refusedTitle: 'Save profile table',

@@ -26,6 +26,21 @@ export interface LoadOptions {
   locateFile?: (path: string, scriptDirectory: string) => string;
 }
 
+/** quorvane-calc import's options, by their names. */
+export interface ImportOptions {
+  '--delimiter'?: 'tab' | ';' | ',' | 'spaces';
+  '--decimal'?: '.' | ',';
+  '--columns'?: string;
+  '--position-unit'?: string;
+  '--dose-unit'?: string;
+  '--table-speed'?: string;
+  '--acquisition-pitch'?: string;
+  '--acquisition-rotation-time'?: string;
+  '--acquisition-beam-width'?: string;
+  '--spacing'?: string;
+  '--centre'?: boolean;
+}
+
 export interface WorkspaceOptions {
   /** The decimal separator numbers are read and written with: ".", "," ... */
   decimalSeparator?: string;
@@ -60,6 +75,14 @@ export class Workspace {
 
   /** "Load" of a profile file's bytes, chosen under `name`; ends with "draw". */
   load(bytes: Uint8Array | ArrayBuffer, name: string): Outcome;
+  /**
+   * The import of a file's bytes with quorvane-calc import's options
+   * ({ '--delimiter': ';', '--centre': true ... }): the table filled
+   * (never through the header test), then "draw"; sets the quantity.
+   */
+  import(bytes: Uint8Array | ArrayBuffer, name: string, options?: ImportOptions): Outcome;
+  /** What the last import found (quorvane-calc import --report --json); null after one that failed. */
+  importReport(): Record<string, unknown> | null;
   /** "draw": plots and measures the table (Series1, EditMax, EditFWHM). */
   draw(): Outcome;
   /** "CalMS": a series of axial scans; Series2, EditMax, EditFWHM, the clipboard. */

@@ -136,6 +136,33 @@ export class Workspace {
         this.#outcome(this.#core._qv_load(this.#live(), pointer, size, namePointer, nameSize))));
   }
 
+  /**
+   * The import of a file's bytes, chosen under `name`, with quorvane-calc
+   * import's options as an object: { '--delimiter': ';', '--decimal': ',',
+   * '--columns': '2,3', '--position-unit': 'cm', '--dose-unit': 'uGy/s',
+   * '--spacing': '0.5', '--table-speed': ..., '--centre': true }. Fills the
+   * table (never through the header test) and runs "draw"; the import's dose
+   * unit sets the quantity. importReport() then tells what it found.
+   */
+  import(bytes, name, options = {}) {
+    const lines = Object.entries(options).filter(([, value]) => value !== undefined && value !== false)
+      .map(([key, value]) => (value === true ? key : `${key}=${value}`)).join('\n');
+    const nameBytes = encoder.encode(name);
+    const optionBytes = encoder.encode(lines);
+    return this.#withBytes(bytes instanceof Uint8Array ? bytes : new Uint8Array(bytes), (pointer, size) =>
+      this.#withBytes(nameBytes, (namePointer, nameSize) =>
+        this.#withBytes(optionBytes, (optionsPointer, optionsSize) =>
+          this.#outcome(this.#core._qv_import(this.#live(), pointer, size, namePointer, nameSize,
+            optionsPointer, optionsSize)))));
+  }
+
+  /** What the last import found, as quorvane-calc import --report --json; null after one that failed. */
+  importReport() {
+    this.#core._qv_import_report(this.#live());
+    const text = this.#slot();
+    return text === '' ? null : JSON.parse(text);
+  }
+
   draw() {
     return this.#outcome(this.#core._qv_draw(this.#live()));
   }
