@@ -167,3 +167,36 @@ test('a profile file dropped on the page is loaded', async () => {
   await page.waitForFunction(() => (document.getElementById('Edit1') as HTMLInputElement).value === 'wide_64x0.5mm_crlf.txt');
   expect(await fieldValue(page, 'EditSN')).toBe('64');
 });
+
+test('a shorter file after a longer one: the trailing row keeps the longer file\'s row, as the window keeps it', async () => {
+  await loadFile(page, join(examples, 'long_phantom_16x1.25mm_header.txt'));
+  await loadFile(page, axial);
+  expect(await page.getAttribute('#StringGridRProf', 'aria-rowcount')).toBe('243');
+  await page.focus('#StringGridRProfEditor');
+  await page.keyboard.press('Control+End');
+  const trailing = await page.locator('#StringGridRProf .grid-row[data-row="242"] .grid-cell').allTextContents();
+  expect(trailing.slice(0, 2)).toEqual(['242', '-29.5']);
+  expect(await page.inputValue('#StringGridRProfEditor')).toBe('2.2382');
+});
+
+test('the chart zooms into a dragged rectangle, pans with the right button and shows everything on a double-click', async () => {
+  await loadFile(page, axial);
+  const ranges = () => page.evaluate(() => window.quorvane!.page.chart.ranges());
+  const whole = await ranges();
+  const box = (await page.locator('#Chart1 .u-over').boundingBox())!;
+  await page.mouse.move(box.x + box.width * 0.4, box.y + box.height * 0.2);
+  await page.mouse.down();
+  await page.mouse.move(box.x + box.width * 0.6, box.y + box.height * 0.8, { steps: 5 });
+  await page.mouse.up();
+  const zoomed = await ranges();
+  expect(zoomed.x[1] - zoomed.x[0]).toBeLessThan((whole.x[1] - whole.x[0]) * 0.3);
+  await page.mouse.move(box.x + box.width * 0.5, box.y + box.height * 0.5);
+  await page.mouse.down({ button: 'right' });
+  await page.mouse.move(box.x + box.width * 0.7, box.y + box.height * 0.5, { steps: 5 });
+  await page.mouse.up({ button: 'right' });
+  const panned = await ranges();
+  expect(panned.x[0]).toBeLessThan(zoomed.x[0]);
+  expect(panned.x[1] - panned.x[0]).toBeCloseTo(zoomed.x[1] - zoomed.x[0], 6);
+  await page.mouse.dblclick(box.x + box.width * 0.5, box.y + box.height * 0.5);
+  expect(await ranges()).toEqual(whole);
+});
