@@ -56,13 +56,19 @@ export interface Launched {
 }
 
 /** Debian's chromium, headless, with a fresh user data folder. */
-export async function launch(options: { locale?: string; viewport?: { width: number; height: number } } = {}): Promise<Launched> {
+export async function launch(options: {
+  locale?: string;
+  viewport?: { width: number; height: number };
+  /** Host names the browser resolves to 127.0.0.1, as an intranet server's name. */
+  localNames?: string[];
+} = {}): Promise<Launched> {
   const profile = mkdtempSync(join(tmpdir(), 'quorvane-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath,
     headless: true,
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      ...(options.localNames ?? []).map((name) => `--host-resolver-rules=MAP ${name} 127.0.0.1`)],
     locale: options.locale ?? 'en-GB',
     viewport: options.viewport ?? { width: 1440, height: 900 },
     acceptDownloads: true,

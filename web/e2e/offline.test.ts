@@ -5,7 +5,7 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { afterAll, beforeAll, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { clipboardText, examples, fieldValue, launch, loadFile, native, openPage, screenshot, scriptErrorsOf, typeInto, webFolder, type Launched } from './browser';
+import { clipboardText, examples, fieldValue, launch, loadFile, native, openPage, screenshot, scriptErrorsOf, serve, typeInto, webFolder, type Launched } from './browser';
 
 let browser: Launched;
 let page: Page;
@@ -45,4 +45,26 @@ test('loads, calculates and copies as the native program does', async () => {
   await page.waitForFunction(async () => (await navigator.clipboard.readText()).length > 0);
   expect(Buffer.from(await clipboardText(page), 'utf8').equals(copied)).toBe(true);
   expect(scriptErrorsOf(page)).toEqual([]);
+});
+
+test('over plain http from an intranet name the page copies through its copy command, CR LF and all', async () => {
+  const served = await serve();
+  const intranet = await launch({ localNames: ['quorvane.intranet'] });
+  try {
+    const url = served.url.replace('127.0.0.1', 'quorvane.intranet');
+    const insecure = await openPage(intranet.context, url);
+    expect(await insecure.evaluate(() => window.isSecureContext)).toBe(false);
+    const file = join(examples, 'axial_4x5mm_header.txt');
+    await loadFile(insecure, file);
+    await insecure.click('#ButtonCalMS');
+    await insecure.waitForFunction(() => document.documentElement.dataset.clipboardWay === 'copy-command');
+    // The page itself may not read the clipboard; a page of a secure origin in the same browser can.
+    const reader = await openPage(intranet.context, served.url);
+    const copied = Buffer.from(await clipboardText(reader), 'utf8');
+    expect(copied.equals(await native(['ms', file]))).toBe(true);
+    expect(scriptErrorsOf(insecure)).toEqual([]);
+  } finally {
+    await intranet.close();
+    await served.close();
+  }
 });

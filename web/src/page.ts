@@ -202,7 +202,7 @@ export class QuorvanePage {
     const file = fileName(name);
     if (outcome.ok) {
       this.showMeasuredProfile({ action: 'Load', profile: file });
-      this.setStatus(`${texts.captions.load}: ${file}`);
+      this.setStatus(texts.status.loaded(texts.captions.load, file));
     } else {
       const failure: ActionFailure = { action: 'Load', file, reason: outcome.errorBoxText };
       if (trace.series1Emptied) {
@@ -242,7 +242,7 @@ export class QuorvanePage {
     if (report && typeof report.quantity === 'string') this.quantitySelect.value = report.quantity;
     if (outcome.ok) {
       this.showMeasuredProfile({ action: 'Import', profile: file });
-      this.setStatus(`${texts.toolbar.importFile.replace('\u2026', '')}: ${file}`);
+      this.setStatus(texts.status.loaded('Import', file));
     } else if (trace.series1Emptied) {
       this.clearMeasured(emptyHeading('measured', { action: 'Import', file, reason: outcome.errorBoxText,
         curvePartlyDrawn: this.workspace.curve('Series1').length > 0 }, true));
@@ -285,7 +285,8 @@ export class QuorvanePage {
           await this.errorBox.show(reason);
           return;
         }
-        this.setStatus(`${action}: ${new TextEncoder().encode(text).length} bytes on the clipboard (${clipboardWay()})`);
+        this.setStatus(texts.status.copied(action, new TextEncoder().encode(text).length));
+        document.documentElement.dataset.clipboardWay = clipboardWay();
       });
       return;
     }
@@ -463,10 +464,10 @@ export class QuorvanePage {
   private applySeparator(): void {
     const separator = this.separator();
     this.workspace.setDecimalSeparator(separator);
-    this.chart?.setSeparator(separator);
-    this.panel?.approach.setSeparator(separator);
+    this.chart.setSeparator(separator);
+    this.panel.approach.setSeparator(separator);
     this.updateAllReadouts();
-    this.panel?.render();
+    this.panel.render();
   }
 
   private saveTable(): void {

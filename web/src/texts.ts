@@ -158,6 +158,10 @@ export interface Texts {
     licence: string;
     close: string;
   };
+  status: {
+    loaded: (action: string, file: string) => string;
+    copied: (action: string, bytes: number) => string;
+  };
   loading: string;
   ready: string;
   coreFailed: (reason: string) => string;
@@ -321,6 +325,10 @@ const english: Texts = {
       `Quorvane ${version}: CT scanner dosimetry in your browser. It computes on this computer; no profile leaves it.`,
     licence: 'Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).',
     close: 'Close',
+  },
+  status: {
+    loaded: (action, file) => `${action}: ${file}`,
+    copied: (action, bytes) => `${action}: the accumulated profile (${bytes} bytes) is on the clipboard.`,
   },
   loading: 'Loading the calculation core\u2026',
   ready: 'Ready.',
