@@ -17,6 +17,7 @@ async function start(): Promise<void> {
   const root = document.getElementById('app')!;
   document.title = texts.pageTitle;
   const loading = document.getElementById('loading');
+  if (loading) loading.textContent = texts.loading;
   try {
     const core = await startCore();
     loading?.remove();

@@ -53,7 +53,6 @@ export interface Texts {
     quantityRelative: string;
     rotationTime: string;
     about: string;
-    dropHint: string;
   };
   chart: {
     name: (measured: number, accumulated: number) => string;
@@ -127,10 +126,6 @@ export interface Texts {
     close: string;
     reportTitle: string;
     noImportYet: string;
-  };
-  saves: {
-    refusedTitle: string;
-    nothingAccumulated: string;
   };
   report: {
     title: (program: string) => string;
@@ -215,7 +210,6 @@ const english: Texts = {
     quantityRelative: 'relative values',
     rotationTime: 'Rotation time (s)',
     about: 'About',
-    dropHint: 'Drop a profile file anywhere on the page to load it.',
   },
   chart: {
     name: (measured, accumulated) =>
@@ -294,10 +288,6 @@ const english: Texts = {
     close: 'Close',
     reportTitle: 'What the last import found',
     noImportYet: 'No import yet.',
-  },
-  saves: {
-    refusedTitle: 'Save profile table',
-    nothingAccumulated: 'No accumulated profile yet: run CalMS or CalHS first.',
   },
   report: {
     title: (program) => `${program} \u2014 CT dose profile report`,
