@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/import_settings.h"
 #include "errors/error.h"
 #include "numbers/number_format.h"
 #include "wasm/wasm_workspace.h"
@@ -16,7 +17,8 @@
 
 struct QvWorkspace {
   quorvane::wasm::WasmWorkspace workspace;
-  std::string text;  // the text slot
+  std::string text;     // the text slot
+  double number = 0.0;  // the last number qv_parse_number read
 };
 
 namespace {
@@ -52,6 +54,37 @@ int Guarded(QvWorkspace* workspace, Edit&& edit) {
     Slot(workspace, failure.what());
   }
   return 0;
+}
+
+// "--delimiter=;\n--centre" -> {kDelimiter: ";"}, centre. An unknown name
+// is refused as quorvane-calc refuses it.
+std::optional<quorvane::cli::ImportSettings> ImportSettingsOf(std::string_view lines,
+                                                              std::string& problem) {
+  quorvane::cli::ImportSettings settings;
+  while (!lines.empty()) {
+    const std::size_t end = lines.find('\n');
+    const std::string_view line = lines.substr(0, end);
+    lines = end == std::string_view::npos ? std::string_view() : lines.substr(end + 1);
+    if (line.empty()) continue;
+    if (line == quorvane::cli::kCentreOption) {
+      settings.centre = true;
+      continue;
+    }
+    const std::size_t equals = line.find('=');
+    const std::string_view name = line.substr(0, equals);
+    bool known = false;
+    for (const auto& option : quorvane::cli::kImportTextOptions) {
+      if (name == option.name && equals != std::string_view::npos) {
+        settings.texts[option.setting] = std::string(line.substr(equals + 1));
+        known = true;
+      }
+    }
+    if (!known) {
+      problem = "unknown import option '" + std::string(name) + "'";
+      return std::nullopt;
+    }
+  }
+  return settings;
 }
 
 const quorvane::Curve& CurveOf(const QvWorkspace* workspace, int curve) {
@@ -117,6 +150,23 @@ EMSCRIPTEN_KEEPALIVE int qv_draw(QvWorkspace* workspace) {
   return Outcome(workspace, workspace->workspace.Draw());
 }
 
+EMSCRIPTEN_KEEPALIVE int qv_import(QvWorkspace* workspace, const char* bytes, std::size_t size,
+                                   const char* name, std::size_t name_size, const char* options,
+                                   std::size_t options_size) {
+  std::string problem;
+  const auto settings = ImportSettingsOf(Bytes(options, options_size), problem);
+  if (!settings) {
+    Slot(workspace, problem);
+    return 0;
+  }
+  return Outcome(workspace, workspace->workspace.Import(Bytes(bytes, size), Bytes(name, name_size),
+                                                        *settings));
+}
+
+EMSCRIPTEN_KEEPALIVE void qv_import_report(QvWorkspace* workspace) {
+  Slot(workspace, workspace->workspace.import_report_json());
+}
+
 EMSCRIPTEN_KEEPALIVE int qv_calms(QvWorkspace* workspace) {
   return Outcome(workspace, workspace->workspace.CalMS());
 }
@@ -161,6 +211,10 @@ EMSCRIPTEN_KEEPALIVE void qv_readouts_json(QvWorkspace* workspace) {
   Slot(workspace, workspace->workspace.ReadoutsJson());
 }
 
+EMSCRIPTEN_KEEPALIVE void qv_shown_readouts_json(QvWorkspace* workspace) {
+  Slot(workspace, workspace->workspace.ShownReadoutsJson());
+}
+
 EMSCRIPTEN_KEEPALIVE int qv_profile_table_file_text(QvWorkspace* workspace) {
   std::optional<std::string> text = workspace->workspace.ProfileTableFileText();
   if (!text) return Outcome(workspace, false);
@@ -170,6 +224,44 @@ EMSCRIPTEN_KEEPALIVE int qv_profile_table_file_text(QvWorkspace* workspace) {
 
 EMSCRIPTEN_KEEPALIVE void qv_accumulated_profile_csv(QvWorkspace* workspace) {
   Slot(workspace, workspace->workspace.AccumulatedProfileCsv());
+}
+
+EMSCRIPTEN_KEEPALIVE void qv_last_action(QvWorkspace* workspace) {
+  Slot(workspace, workspace->workspace.LastActionJson());
+}
+
+EMSCRIPTEN_KEEPALIVE void qv_approach_curve(QvWorkspace* workspace, int point_count) {
+  Slot(workspace, workspace->workspace.ApproachCurveJson(point_count));
+}
+
+EMSCRIPTEN_KEEPALIVE void qv_readout_catalogue(QvWorkspace* workspace) {
+  Slot(workspace, quorvane::wasm::WasmWorkspace::ReadoutCatalogueJson());
+}
+
+EMSCRIPTEN_KEEPALIVE void qv_number_text(QvWorkspace* workspace, double value) {
+  Slot(workspace, workspace->workspace.NumberText(value));
+}
+
+EMSCRIPTEN_KEEPALIVE int qv_parse_number(QvWorkspace* workspace, const char* text,
+                                         std::size_t size) {
+  const std::optional<double> value = workspace->workspace.ParseNumber(Bytes(text, size));
+  if (!value) return 0;
+  workspace->number = *value;
+  return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE double qv_number_value(const QvWorkspace* workspace) {
+  return workspace->number;
+}
+
+EMSCRIPTEN_KEEPALIVE void qv_set_decimal_separator(QvWorkspace* workspace, const char* separator,
+                                                   std::size_t size) {
+  workspace->workspace.SetNumberFormat(
+      quorvane::NumberFormat::FromLocaleSetting(Bytes(separator, size)));
+}
+
+EMSCRIPTEN_KEEPALIVE void qv_clipboard_refused(QvWorkspace* workspace) {
+  Slot(workspace, quorvane::wasm::WasmWorkspace::ClipboardRefusedText());
 }
 
 }  // extern "C"

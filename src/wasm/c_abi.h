@@ -46,6 +46,12 @@ void qv_set_field_text(QvWorkspace* workspace, int field, const char* text, std:
 int qv_load(QvWorkspace* workspace, const char* bytes, std::size_t size, const char* name,
             std::size_t name_size);
 int qv_draw(QvWorkspace* workspace);
+// The import, with its options as quorvane-calc import's: `options` holds
+// "--name=text" lines separated by LF ("--delimiter=;", "--centre"). Into
+// the slot afterwards with qv_import_report: its report as JSON.
+int qv_import(QvWorkspace* workspace, const char* bytes, std::size_t size, const char* name,
+              std::size_t name_size, const char* options, std::size_t options_size);
+void qv_import_report(QvWorkspace* workspace);
 int qv_calms(QvWorkspace* workspace);
 int qv_calhs(QvWorkspace* workspace);
 
@@ -63,11 +69,31 @@ std::size_t qv_clipboard_size(const QvWorkspace* workspace);
 int qv_set_quantity(QvWorkspace* workspace, const char* word, std::size_t size);
 void qv_set_rotation_time(QvWorkspace* workspace, const char* text, std::size_t size);
 
-// Into the slot: the readouts as quorvane-calc --json writes them; the table
+// Into the slot: the readouts as quorvane-calc --json writes them (and the
+// same for the curves the chart shows, WasmWorkspace::ShownReadoutsJson); the table
 // as a profile file (0: refused, the reason in the slot); the last
 // accumulated profile as CSV.
 void qv_readouts_json(QvWorkspace* workspace);
+void qv_shown_readouts_json(QvWorkspace* workspace);
 int qv_profile_table_file_text(QvWorkspace* workspace);
 void qv_accumulated_profile_csv(QvWorkspace* workspace);
+
+// Into the slot: what the last action did (WasmWorkspace::LastActionJson);
+// the approach to equilibrium of the measured profile at `point_count`
+// lengths; every readout's section, key, name and definition.
+void qv_last_action(QvWorkspace* workspace);
+void qv_approach_curve(QvWorkspace* workspace, int point_count);
+void qv_readout_catalogue(QvWorkspace* workspace);
+
+// Numbers in the workspace's separator: the number text of a value (into the
+// slot); number(t) of a text (1 and the value for qv_number_value, or 0
+// where it is no number); a new separator for everything after.
+void qv_number_text(QvWorkspace* workspace, double value);
+int qv_parse_number(QvWorkspace* workspace, const char* text, std::size_t size);
+double qv_number_value(const QvWorkspace* workspace);
+void qv_set_decimal_separator(QvWorkspace* workspace, const char* separator, std::size_t size);
+
+// Into the slot: the error box's text for a clipboard that refused the text.
+void qv_clipboard_refused(QvWorkspace* workspace);
 
 }  // extern "C"

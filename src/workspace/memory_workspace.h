@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "workspace/curve.h"
 #include "workspace/profile_table.h"
@@ -28,6 +29,10 @@ class MemoryWorkspace : public Workspace {
 
   void SetClipboardText(std::string text) override;
   const NumberFormat& number_format() const override { return number_format_; }
+  // The separator every later action reads and writes numbers with, as the
+  // window takes a new one when the system's settings change; texts already
+  // in the fields and cells stay as they are.
+  void set_number_format(NumberFormat format) { number_format_ = std::move(format); }
 
   const Curve& CurveOf(CurveId curve) const;
   const std::string& clipboard_text() const { return clipboard_text_; }

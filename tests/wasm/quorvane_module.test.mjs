@@ -182,3 +182,110 @@ test('wrong names and indexes are refused before they reach the core', () => {
   workspace.dispose();
   assert.throws(() => workspace.draw(), /disposed/);
 });
+
+test('lastAction tells what a Load, a draw and an accumulation did before they ended', () => {
+  const workspace = quorvane.createWorkspace();
+  const trace = (outcome) => ({ ok: outcome.ok, ...workspace.lastAction() });
+  const none = { cellsWritten: false, series1Emptied: false, series2Emptied: false, resultsWritten: false };
+  const bytes = (text) => new TextEncoder().encode(text);
+  const cases = [
+    // The first line's second part is no number: the header test itself ends the load.
+    ['title line', () => workspace.load(bytes('mm\tdose\n1\t2\n'), 'titles.txt'), { ok: false, headerLine: null, ...none }],
+    ['header, then a bad cell', () => workspace.load(bytes('5\t4\n-1\t0\n0\tx\n'), 'bad.txt'),
+      { ok: false, headerLine: true, ...none, cellsWritten: true, series1Emptied: true }],
+    ['data from line 1', () => workspace.load(bytes('-1\t0\n0\t3\n1\t0\n'), 'a.txt'),
+      { ok: true, headerLine: false, ...none, cellsWritten: true, series1Emptied: true, resultsWritten: true }],
+    ['draw', () => workspace.draw(), { ok: true, headerLine: null, ...none, series1Emptied: true, resultsWritten: true }],
+    ['CalMS on a pitch that is no number', () => {
+      workspace.setField('EditBP', 'x');
+      return workspace.calMS();
+    }, { ok: false, headerLine: null, ...none }],
+  ];
+  for (const [name, run, expected] of cases) assert.deepEqual(trace(run()), expected, name);
+  workspace.setField('EditBP', '1');
+  assert.deepEqual(trace(workspace.calHS()),
+    { ok: true, headerLine: null, ...none, series2Emptied: true, resultsWritten: true });
+  workspace.dispose();
+});
+
+test('shown readouts keep what the curves show after an action that failed before emptying its curve', () => {
+  const workspace = loaded('axial_4x5mm_header.txt');
+  assert.deepEqual(workspace.calMS(), { ok: true });
+  const before = workspace.shownReadouts();
+  assert.equal(workspace.shownReadoutsJson(), workspace.readoutsJson());
+  workspace.setField('EditBP', 'x');
+  assert.equal(workspace.calHS().ok, false);
+  workspace.setField('EditBP', '1.0');
+  assert.deepEqual(workspace.shownReadouts().accumulated, before.accumulated);
+  assert.equal(workspace.readouts().accumulated, undefined);
+  // A Load whose first line is a title: Series1 still shows the example.
+  assert.equal(workspace.load(new TextEncoder().encode('mm\tdose\n'), 'titles.txt').ok, false);
+  assert.deepEqual(workspace.shownReadouts().measured, before.measured);
+  assert.equal(workspace.readouts().measured.centre_interpolated, null);
+  // A draw that fails empties Series1: nothing measured is shown.
+  workspace.setCell(2, 1, 'abc');
+  assert.equal(workspace.draw().ok, false);
+  assert.equal(workspace.shownReadouts().measured.centre_interpolated, null);
+  assert.deepEqual(workspace.approachCurve(), { points: [], equilibriumLength: null });
+  workspace.dispose();
+});
+
+test('the approach curve runs from 0 to L_max and marks the equilibrium length of the readouts', () => {
+  const workspace = loaded('long_phantom_16x1.25mm_header.txt');
+  const { points, equilibriumLength } = workspace.approachCurve(201);
+  assert.equal(points.length, 2 * 201);
+  assert.deepEqual([points[0], points[1]], [0, 0]);
+  const measured = workspace.readouts().measured;
+  assert.equal(equilibriumLength, measured.equilibrium_length_98);
+  const lMax = points[2 * 200];
+  assert.ok(Math.abs(lMax - 2 * Math.min(measured.centre_interpolated - measured.range_start,
+    measured.range_end - measured.centre_interpolated)) < 1e-9);
+  workspace.dispose();
+});
+
+test('number texts and number(t) in the workspace separator, which can change', () => {
+  const workspace = quorvane.createWorkspace({ decimalSeparator: ',' });
+  const cases = [[0.25, '0,25'], [0.00005, '5E-5'], [-2, '-2'], [1234567890123456, '1,23456789012346E15']];
+  for (const [value, text] of cases) assert.equal(workspace.numberText(value), text);
+  assert.equal(workspace.parseNumber(' 0,75 '), 0.75);
+  assert.equal(workspace.parseNumber('0.75'), null);
+  assert.equal(workspace.parseNumber(''), null);
+  workspace.setDecimalSeparator('.');
+  assert.equal(workspace.numberText(0.25), '0.25');
+  assert.equal(workspace.parseNumber('0.75'), 0.75);
+  assert.equal(workspace.field('EditBP'), '1,0', 'a new separator leaves the texts as they are');
+  assert.equal(workspace.clipboardRefusedText(), 'クリップボードを開くことができません.');
+  const catalogue = workspace.readoutCatalogue();
+  assert.deepEqual(catalogue.find((entry) => entry.key === 'ctdi100'),
+    { section: 'measured', key: 'ctdi100', name: 'CTDI100', definition: 'integral over c +/- 50 mm / W' });
+  workspace.dispose();
+});
+
+test('the import fills the table as quorvane-calc --import does, with its options and its report', () => {
+  const fixtures = join(root, 'tests', 'import', 'fixtures');
+  const cases = [
+    { file: 'german_excel_semicolon.csv', options: {}, args: [] },
+    { file: 'german_excel_semicolon.csv', options: { '--spacing': '1', '--centre': true }, args: ['--spacing', '1', '--centre'] },
+  ];
+  for (const c of cases) {
+    const workspace = quorvane.createWorkspace();
+    const path = join(fixtures, c.file);
+    assert.deepEqual(workspace.import(readFileSync(path), path, c.options), { ok: true });
+    assert.deepEqual(workspace.lastAction(),
+      { headerLine: null, cellsWritten: true, series1Emptied: true, series2Emptied: false, resultsWritten: true });
+    assert.equal(workspace.readoutsJson(), native(['draw', '--import', path, ...c.args, '--json']), c.args.join(' '));
+    assert.deepEqual(workspace.importReport(), JSON.parse(native(['import', path, ...c.args, '--report', '--json'])));
+    workspace.setField('EditSW', '5');
+    workspace.setField('EditSN', '4');
+    assert.deepEqual(workspace.calMS(), { ok: true });
+    assert.equal(workspace.clipboardText(),
+      native(['ms', '--import', path, ...c.args, '--slice-width', '5', '--slice-number', '4']));
+    workspace.dispose();
+  }
+  const workspace = quorvane.createWorkspace();
+  const refused = workspace.import(new TextEncoder().encode('a;b\nc;d\n'), 'words.csv');
+  assert.equal(refused.ok, false);
+  assert.equal(workspace.importReport(), null);
+  assert.deepEqual(workspace.import(new Uint8Array(0), 'x.csv', { '--delimiter': 'pipe' }).ok, false);
+  workspace.dispose();
+});

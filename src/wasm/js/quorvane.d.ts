@@ -26,6 +26,21 @@ export interface LoadOptions {
   locateFile?: (path: string, scriptDirectory: string) => string;
 }
 
+/** quorvane-calc import's options, by their names. */
+export interface ImportOptions {
+  '--delimiter'?: 'tab' | ';' | ',' | 'spaces';
+  '--decimal'?: '.' | ',';
+  '--columns'?: string;
+  '--position-unit'?: string;
+  '--dose-unit'?: string;
+  '--table-speed'?: string;
+  '--acquisition-pitch'?: string;
+  '--acquisition-rotation-time'?: string;
+  '--acquisition-beam-width'?: string;
+  '--spacing'?: string;
+  '--centre'?: boolean;
+}
+
 export interface WorkspaceOptions {
   /** The decimal separator numbers are read and written with: ".", "," ... */
   decimalSeparator?: string;
@@ -60,6 +75,14 @@ export class Workspace {
 
   /** "Load" of a profile file's bytes, chosen under `name`; ends with "draw". */
   load(bytes: Uint8Array | ArrayBuffer, name: string): Outcome;
+  /**
+   * The import of a file's bytes with quorvane-calc import's options
+   * ({ '--delimiter': ';', '--centre': true ... }): the table filled
+   * (never through the header test), then "draw"; sets the quantity.
+   */
+  import(bytes: Uint8Array | ArrayBuffer, name: string, options?: ImportOptions): Outcome;
+  /** What the last import found (quorvane-calc import --report --json); null after one that failed. */
+  importReport(): Record<string, unknown> | null;
   /** "draw": plots and measures the table (Series1, EditMax, EditFWHM). */
   draw(): Outcome;
   /** "CalMS": a series of axial scans; Series2, EditMax, EditFWHM, the clipboard. */
@@ -87,6 +110,9 @@ export class Workspace {
   /** The readouts as `quorvane-calc --json` writes them: one line of JSON and its LF. */
   readoutsJson(): string;
   readouts(): Readouts;
+  /** The readouts of what the curves show: an action that failed before emptying its curve keeps the one before. */
+  shownReadoutsJson(): string;
+  shownReadouts(): Readouts;
 
   /** File > Save profile table as...: the profile file's text. */
   profileTableFileText(): SaveText;
@@ -94,6 +120,50 @@ export class Workspace {
   accumulatedProfileText(): string;
   /** File > Save accumulated profile as... .csv: "position_mm,dose" and LF lines. */
   accumulatedProfileCsv(): string;
+
+  /** What the last action did through the workspace. */
+  lastAction(): ActionTrace;
+  /** h(L) of the measured profile at pointCount lengths (201 unless given) from 0 to L_max. */
+  approachCurve(pointCount?: number): ApproachCurve;
+  /** Every readout's section, key, name and definition, in the catalogue's order. */
+  readoutCatalogue(): ReadoutEntry[];
+  /** The number text of a value in the workspace's separator. */
+  numberText(value: number): string;
+  /** number(t) of a text in the workspace's separator; null where it is no number. */
+  parseNumber(text: string): number | null;
+  /** The decimal separator of every later action. */
+  setDecimalSeparator(separator: string): void;
+  /** The error box's text when the system clipboard refuses the profile text. */
+  clipboardRefusedText(): string;
+}
+
+/** What the last action did through the workspace. */
+export interface ActionTrace {
+  /** A Load's header test: true for a header line; null before it decided. */
+  headerLine: boolean | null;
+  /** A Load wrote the table's data rows. */
+  cellsWritten: boolean;
+  /** The draw started: the measured curve was emptied. */
+  series1Emptied: boolean;
+  /** The output started: the accumulated curve was emptied. */
+  series2Emptied: boolean;
+  /** EditMax and EditFWHM were written. */
+  resultsWritten: boolean;
+}
+
+export interface ApproachCurve {
+  /** L (mm) and h side by side: [L0, h0, L1, h1, ...]; empty where h is unavailable. */
+  points: number[];
+  /** L_eq, where h reaches 0.98, in mm; null where it is not reached. */
+  equilibriumLength: number | null;
+}
+
+export interface ReadoutEntry {
+  section: 'measured' | 'accumulated';
+  key: string;
+  /** The panel's name: "CTDI100", "Peak" ... */
+  name: string;
+  definition: string;
 }
 
 /** `quorvane-calc --json`: numbers are null where they cannot be formed. */

@@ -136,6 +136,33 @@ export class Workspace {
         this.#outcome(this.#core._qv_load(this.#live(), pointer, size, namePointer, nameSize))));
   }
 
+  /**
+   * The import of a file's bytes, chosen under `name`, with quorvane-calc
+   * import's options as an object: { '--delimiter': ';', '--decimal': ',',
+   * '--columns': '2,3', '--position-unit': 'cm', '--dose-unit': 'uGy/s',
+   * '--spacing': '0.5', '--table-speed': ..., '--centre': true }. Fills the
+   * table (never through the header test) and runs "draw"; the import's dose
+   * unit sets the quantity. importReport() then tells what it found.
+   */
+  import(bytes, name, options = {}) {
+    const lines = Object.entries(options).filter(([, value]) => value !== undefined && value !== false)
+      .map(([key, value]) => (value === true ? key : `${key}=${value}`)).join('\n');
+    const nameBytes = encoder.encode(name);
+    const optionBytes = encoder.encode(lines);
+    return this.#withBytes(bytes instanceof Uint8Array ? bytes : new Uint8Array(bytes), (pointer, size) =>
+      this.#withBytes(nameBytes, (namePointer, nameSize) =>
+        this.#withBytes(optionBytes, (optionsPointer, optionsSize) =>
+          this.#outcome(this.#core._qv_import(this.#live(), pointer, size, namePointer, nameSize,
+            optionsPointer, optionsSize)))));
+  }
+
+  /** What the last import found, as quorvane-calc import --report --json; null after one that failed. */
+  importReport() {
+    this.#core._qv_import_report(this.#live());
+    const text = this.#slot();
+    return text === '' ? null : JSON.parse(text);
+  }
+
   draw() {
     return this.#outcome(this.#core._qv_draw(this.#live()));
   }
@@ -206,6 +233,21 @@ export class Workspace {
     return JSON.parse(this.readoutsJson());
   }
 
+  /**
+   * The readouts of what the curves show, as the window's panel gives them:
+   * a Load that failed before its draw, or a CalMS or CalHS that failed
+   * before its output, leaves the curve and so the readouts of the action
+   * before (readouts() has none after a failure).
+   */
+  shownReadoutsJson() {
+    this.#core._qv_shown_readouts_json(this.#live());
+    return this.#slot();
+  }
+
+  shownReadouts() {
+    return JSON.parse(this.shownReadoutsJson());
+  }
+
   /** File > Save profile table as...: the file's text, or the refusal. */
   profileTableFileText() {
     const ok = this.#core._qv_profile_table_file_text(this.#live());
@@ -221,6 +263,68 @@ export class Workspace {
   /** File > Save accumulated profile as... .csv. */
   accumulatedProfileCsv() {
     this.#core._qv_accumulated_profile_csv(this.#live());
+    return this.#slot();
+  }
+
+  /**
+   * What the last action did through the workspace: { headerLine (true,
+   * false, or null before a Load's header test decided), cellsWritten,
+   * series1Emptied, series2Emptied, resultsWritten }. A page tells from it
+   * what a failed action left on the chart, as the window's panel does.
+   */
+  lastAction() {
+    this.#core._qv_last_action(this.#live());
+    const trace = JSON.parse(this.#slot());
+    return {
+      headerLine: trace.header_line,
+      cellsWritten: trace.cells_written,
+      series1Emptied: trace.series1_emptied,
+      series2Emptied: trace.series2_emptied,
+      resultsWritten: trace.results_written,
+    };
+  }
+
+  /**
+   * The approach to equilibrium h(L) of the measured profile at `pointCount`
+   * lengths from 0 to L_max: { points: [L0, h0, L1, h1, ...] (empty where h
+   * is unavailable), equilibriumLength: L_eq or null }.
+   */
+  approachCurve(pointCount = 201) {
+    checkIndex('point count', pointCount, 0, 100000);
+    this.#core._qv_approach_curve(this.#live(), pointCount);
+    const curve = JSON.parse(this.#slot());
+    return { points: curve.points, equilibriumLength: curve.equilibrium_length };
+  }
+
+  /** Every readout's { section, key, name, definition }, in the catalogue's order. */
+  readoutCatalogue() {
+    this.#core._qv_readout_catalogue(this.#live());
+    return JSON.parse(this.#slot());
+  }
+
+  /** The number text of a value in the workspace's separator: 0.25 -> "0.25" or "0,25". */
+  numberText(value) {
+    if (typeof value !== 'number') throw new TypeError(`${value} is not a number`);
+    this.#core._qv_number_text(this.#live(), value);
+    return this.#slot();
+  }
+
+  /** number(t) of a text, as an action reads a field; null where it is no number. */
+  parseNumber(text) {
+    const ok = this.#withBytes(encoder.encode(text),
+      (pointer, size) => this.#core._qv_parse_number(this.#live(), pointer, size));
+    return ok ? this.#core._qv_number_value(this.#handle) : null;
+  }
+
+  /** The decimal separator every later action reads and writes numbers with. */
+  setDecimalSeparator(separator) {
+    this.#withBytes(encoder.encode(separator),
+      (pointer, size) => this.#core._qv_set_decimal_separator(this.#live(), pointer, size));
+  }
+
+  /** The error box's text when the system clipboard refuses the profile text. */
+  clipboardRefusedText() {
+    this.#core._qv_clipboard_refused(this.#live());
     return this.#slot();
   }
 
