@@ -19,6 +19,7 @@
 #include "app/about_dialog.h"
 #include "app/atomic_save.h"
 #include "app/chart_export.h"
+#include "app/quantity_captions.h"
 #include "app/utf8_text.h"
 #include "errors/error.h"
 #include "errors/messages.h"
@@ -69,6 +70,7 @@ MainWindow::MainWindow(std::unique_ptr<QSettings> settings, QWidget* parent)
   setAcceptDrops(true);
   qApp->installEventFilter(this);
   form_->OpenDialog1->set_start_folder(start_folder_.Path());
+  RestoreQuantity();
   ConnectOutcomes();
   resize(TForm1::kClientWidth + splitter_->handleWidth() + ReadoutsPanel::kWidth,
          menuBar()->sizeHint().height() + TForm1::kClientHeight);
@@ -121,6 +123,31 @@ void MainWindow::MoveToDesignedPlace() {
 
 MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 
+namespace {
+
+const QString kQuantityKey = QStringLiteral("profileQuantity");
+const QString kRotationTimeKey = QStringLiteral("rotationTime");
+
+}  // namespace
+
+// The quantity and the rotation time of the last session; a dose rate and
+// no rotation time at first.
+void MainWindow::RestoreQuantity() {
+  const std::optional<ProfileQuantity> quantity =
+      QuantityFromWord(EncodeUtf8(settings_->value(kQuantityKey).toString()));
+  panel_->SetQuantity(quantity.value_or(ProfileQuantity::kDoseRate));
+  panel_->SetRotationTimeText(settings_->value(kRotationTimeKey).toString());
+  connect(panel_, &ReadoutsPanel::quantityChanged, this, &MainWindow::QuantityChanged);
+  connect(panel_, &ReadoutsPanel::rotationTimeChanged, this,
+          [this](const QString& text) { settings_->setValue(kRotationTimeKey, text); });
+}
+
+void MainWindow::QuantityChanged() {
+  settings_->setValue(kQuantityKey, DecodeUtf8(QuantityWord(panel_->quantity())));
+  ShowMeasuredReadouts();
+  ShowAccumulatedReadouts(panel_->accumulated_heading());
+}
+
 void MainWindow::ConnectOutcomes() {
   measured_heading_ = panel_->measured_heading();
   connect(form_, &TForm1::loadEnded, this, &MainWindow::LoadEnded);
@@ -152,6 +179,7 @@ void MainWindow::LoadEnded(const LoadOutcome& outcome) {
     failure.curve_partly_drawn = form_->Series1->count() > 0;
     measured_profile_.reset();
     measured_source_.reset();
+    measured_fields_.reset();
     measured_heading_ = EmptyHeading(PanelColumn::kMeasured, failure, true);
     panel_->ClearMeasured(measured_heading_);
     return;
@@ -178,6 +206,7 @@ void MainWindow::DrawEnded(const DrawOutcome& outcome) {
   // draw empties Series1 before it reads a cell.
   measured_profile_.reset();
   measured_source_.reset();
+  measured_fields_.reset();
   ActionFailure failure{QStringLiteral("draw"), QString(), *outcome.error};
   failure.curve_partly_drawn = form_->Series1->count() > 0;
   measured_heading_ = EmptyHeading(PanelColumn::kMeasured, failure, true);
@@ -198,12 +227,14 @@ void MainWindow::AccumulationEnded(const AccumulationOutcome& outcome) {
   failure.curve_partly_drawn = outcome.curve_replaced && form_->Series2->count() > 0;
   if (outcome.record.has_value()) {
     accumulated_source_ = source;
-    panel_->ShowAccumulated(outcome.error.has_value()
+    accumulated_record_ = outcome.record;
+    accumulated_typed_pitch_ = outcome.typed_pitch;
+    ShowAccumulatedReadouts(outcome.error.has_value()
                                 ? NotCopiedHeading(source, failure)
-                                : ShownHeading(PanelColumn::kAccumulated, source),
-                            AccumulatedReadouts(*outcome.record), outcome.typed_pitch);
+                                : ShownHeading(PanelColumn::kAccumulated, source));
   } else if (outcome.curve_replaced) {
     accumulated_source_.reset();
+    accumulated_record_.reset();
     panel_->ClearAccumulated(EmptyHeading(PanelColumn::kAccumulated, failure, true));
   } else if (accumulated_source_.has_value()) {
     panel_->SetAccumulatedHeading(
@@ -219,11 +250,26 @@ void MainWindow::UpdateMeasuredReadouts() {
   if (!measured_profile_.has_value() || !measured_follows_fields_ || form_->action_running()) {
     return;
   }
+  measured_fields_ = {form_->FieldText(Field::kEditSW), form_->FieldText(Field::kEditSN),
+                      form_->FieldText(Field::kEditBP), form_->number_format()};
+  ShowMeasuredReadouts();
+}
+
+// With the field texts the column last read: a failed Load's slice fields
+// stay out also when the quantity changes.
+void MainWindow::ShowMeasuredReadouts() {
+  if (!measured_profile_.has_value() || !measured_fields_.has_value()) return;
+  const MeasuredFields& fields = *measured_fields_;
   panel_->ShowMeasured(measured_heading_,
-                       MeasuredReadouts(*measured_profile_, form_->FieldText(Field::kEditSW),
-                                        form_->FieldText(Field::kEditSN),
-                                        form_->FieldText(Field::kEditBP), form_->number_format()),
+                       MeasuredReadouts(*measured_profile_, fields.slice_width, fields.slice_number,
+                                        fields.beam_pitch, fields.format, panel_->quantity()),
                        *measured_profile_);
+}
+
+void MainWindow::ShowAccumulatedReadouts(const QString& heading) {
+  if (!accumulated_record_.has_value()) return;
+  panel_->ShowAccumulated(heading, AccumulatedReadouts(*accumulated_record_, panel_->quantity()),
+                          accumulated_typed_pitch_);
 }
 
 QString MainWindow::TableProfileName() const {
@@ -399,6 +445,7 @@ bool MainWindow::SaveProfileTableTo(const QString& path) {
 
 ChartTitles MainWindow::ExportedChartTitles() const {
   ChartTitles titles;
+  titles.dose_axis = DoseAxisTitle(panel_->quantity());
   if (!form_->accumulated_action().isEmpty()) {
     titles.accumulated += QStringLiteral(" (%1)").arg(form_->accumulated_action());
   }
@@ -489,8 +536,18 @@ ReportContent MainWindow::ReportNow() const {
                       {1.2, 3.8}};
   details.rows.push_back({QStringLiteral("Measured column"), panel_->measured_heading()});
   details.rows.push_back({QStringLiteral("Accumulated column"), panel_->accumulated_heading()});
-  if (!panel_->pitch_warning().isEmpty()) {
-    details.rows.push_back({QStringLiteral("Pitch"), panel_->pitch_warning()});
+  details.rows.push_back(
+      {QStringLiteral("Profile values"), QuantityChoiceText(panel_->quantity())});
+  if (panel_->quantity() == ProfileQuantity::kDoseRate) {
+    details.rows.push_back({QStringLiteral("Rotation time (s)"), panel_->rotation_time_text()});
+  }
+  const std::pair<QString, QString> bands[] = {
+      {QStringLiteral("Pitch"), panel_->pitch_warning()},
+      {QStringLiteral("Sample spacing"), panel_->spacing_warning()},
+      {QStringLiteral("Rotation time"), panel_->rotation_time_note()}};
+  for (const auto& [item, band] : bands) {
+    if (!band.isEmpty())
+      details.rows.push_back({item, QString(band).replace(QLatin1Char('\n'), QLatin1Char(' '))});
   }
   details.rows.push_back(
       {QStringLiteral("PeakValue (result field)"), DecodeUtf8(form_->FieldText(Field::kEditMax))});

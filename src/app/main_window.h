@@ -18,7 +18,10 @@
 //    that says which action made it, and is disabled while there is none;
 //  - closing the window over table edits that were not saved asks to save,
 //    discard or cancel (CloseQuestion);
-//  - the file dialogs start in the folder last used (StartFolder).
+//  - the file dialogs start in the folder last used (StartFolder);
+//  - the quantity the profile holds and the rotation time, chosen in the
+//    panel, are kept in the settings; the readouts of both columns are made
+//    in the quantity's units, and the exported chart's dose axis names it.
 // The menu commands take results out of the window (saves, the chart
 // export, the PDF report) and bring profiles in (recent profiles, a file
 // dropped anywhere on the window). Each command's error ends only that
@@ -134,7 +137,13 @@ class MainWindow : public QMainWindow {
   void AccumulationEnded(const AccumulationOutcome& outcome);
   void ShowMeasuredProfile(const MeasuredProfile& profile, const ResultSource& source);
   void KeepMeasuredAfter(ActionFailure failure);
+  // Reads the slice and pitch fields again, where the column follows them.
   void UpdateMeasuredReadouts();
+  // Makes both columns' readouts again in the quantity the panel shows.
+  void ShowMeasuredReadouts();
+  void ShowAccumulatedReadouts(const QString& heading);
+  void RestoreQuantity();
+  void QuantityChanged();
   // The profile the table holds, as a heading names it: "axial.txt",
   // "axial.txt (edited)", "the table" before any load.
   QString TableProfileName() const;
@@ -176,8 +185,19 @@ class MainWindow : public QMainWindow {
   std::optional<ResultSource> measured_source_;
   QString measured_heading_;
   bool measured_follows_fields_ = true;
-  // The accumulated column: where the curve Series2 shows came from.
+  // The field texts and the number format its readouts were made with.
+  struct MeasuredFields {
+    std::string slice_width;
+    std::string slice_number;
+    std::string beam_pitch;
+    NumberFormat format;
+  };
+  std::optional<MeasuredFields> measured_fields_;
+  // The accumulated column: where the curve Series2 shows came from, the
+  // accumulation that made it and the beam pitch text it read.
   std::optional<ResultSource> accumulated_source_;
+  std::optional<AccumulationRecord> accumulated_record_;
+  QString accumulated_typed_pitch_;
 
   QAction* load_action_ = nullptr;
   QMenu* recent_menu_ = nullptr;

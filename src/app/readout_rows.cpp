@@ -23,10 +23,31 @@ std::vector<ReadoutRow> RowsOfTheCatalogue() {
   return rows;
 }
 
+bool InDoseUnits(std::string_view key) {
+  return std::any_of(
+      ReadoutCatalogue().begin(), ReadoutCatalogue().end(), [key](const ReadoutEntry& entry) {
+        return KeyText(entry.key) == key &&
+               (entry.unit == ReadoutUnit::kValue || entry.unit == ReadoutUnit::kValueMm);
+      });
+}
+
+std::vector<ReadoutRow> DoseRowsOfTheCatalogue() {
+  std::vector<ReadoutRow> rows;
+  for (const ReadoutRow& row : ReadoutRows()) {
+    if (InDoseUnits(row.key)) rows.push_back(row);
+  }
+  return rows;
+}
+
 }  // namespace
 
 std::span<const ReadoutRow> ReadoutRows() {
   static const std::vector<ReadoutRow> rows = RowsOfTheCatalogue();
+  return rows;
+}
+
+std::span<const ReadoutRow> DoseRows() {
+  static const std::vector<ReadoutRow> rows = DoseRowsOfTheCatalogue();
   return rows;
 }
 

@@ -3,18 +3,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "app/profile_chart.h"
+#include "app/quantity_captions.h"
 #include "app/readout_rows.h"
 #include "app/utf8_text.h"
 #include "errors/error.h"
 #include "numbers/number_parse.h"
 #include "numbers/number_text.h"
+#include "readouts/dose_readouts.h"
 
 namespace quorvane {
 namespace {
@@ -23,6 +27,7 @@ constexpr int kApproachChartHeight = 170;
 const QColor kNotedCell(255, 244, 214);
 const QColor kWarning(255, 196, 120);
 const QColor kCarriedOver(255, 236, 150);
+const QColor kHeadingRow(232, 232, 232);
 
 QLabel* NewHeading(QWidget* parent) {
   auto* label = new QLabel(parent);
@@ -31,8 +36,6 @@ QLabel* NewHeading(QWidget* parent) {
   label->setWordWrap(true);
   return label;
 }
-
-QString Quoted(std::string_view text) { return DecodeUtf8(text); }
 
 QLabel* NewBand(QWidget* parent, const QColor& colour) {
   QLabel* band = NewHeading(parent);
@@ -48,10 +51,35 @@ QLabel* NewBand(QWidget* parent, const QColor& colour) {
   return band;
 }
 
-// Two pitches differ when they differ beyond the last digits a double
-// carries: 1 and 20 x 0.25 / 5 are the same pitch.
+void SetBand(QLabel& band, const QString& text) {
+  band.setText(text);
+  band.setVisible(!text.isEmpty());
+}
+
+QString BandText(const QLabel& band) { return band.isHidden() ? QString() : band.text(); }
+
+// Two pitches differ when they differ by more than a billionth: the feed a
+// pitch gives is counted in whole samples, and one that lies within
+// floating-point noise of a whole number of samples is that number (pitch 1
+// on 0.1 mm samples of a 10 mm beam is 100 samples, though 10 / 0.1 is not
+// exactly 100 in binary). Snapping a real fraction of a sample changes the
+// pitch by far more.
 bool PitchesDiffer(double effective, double typed) {
-  return std::abs(effective - typed) > 1e-12 * std::max(std::abs(effective), std::abs(typed));
+  return std::abs(effective - typed) > 1e-9 * std::max(std::abs(effective), std::abs(typed));
+}
+
+// The part of a sample spacing note that says the positions are not equally
+// spaced: "not equally spaced: row 5 - row 4 is 0.6 mm, row 2 - row 1 is
+// 0.5 mm"; empty where it says nothing of it.
+QString UnequalSpacing(const std::optional<ReadoutTable>& table) {
+  if (!table.has_value()) return QString();
+  const Readout* spacing = table->Find("sample_spacing");
+  if (spacing == nullptr) return QString();
+  const QString note = DecodeUtf8(spacing->note);
+  const qsizetype start = note.indexOf(QStringLiteral("not equally spaced"));
+  if (start < 0) return QString();
+  const qsizetype end = note.indexOf(QStringLiteral("; "), start);
+  return note.mid(start, end < 0 ? -1 : end - start);
 }
 
 }  // namespace
@@ -59,11 +87,16 @@ bool PitchesDiffer(double effective, double typed) {
 ReadoutsPanel::ReadoutsPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("ReadoutsPanel"));
   setMinimumWidth(kMinimumWidth);
+  CreateQuantityRow();
   measured_heading_ = NewHeading(this);
   accumulated_heading_ = NewHeading(this);
   slice_fields_note_ = NewBand(this, kCarriedOver);
   slice_fields_note_->setObjectName(QStringLiteral("SliceFieldsNote"));
   pitch_warning_ = NewBand(this, kWarning);
+  spacing_warning_ = NewBand(this, kWarning);
+  spacing_warning_->setObjectName(QStringLiteral("SpacingWarning"));
+  rotation_time_note_ = NewBand(this, kCarriedOver);
+  rotation_time_note_->setObjectName(QStringLiteral("RotationTimeNote"));
 
   CreateTable();
   notes_ = new QPlainTextEdit(this);
@@ -77,13 +110,24 @@ ReadoutsPanel::ReadoutsPanel(QWidget* parent) : QWidget(parent) {
   approach_chart_ = new ApproachChart(this);
   approach_chart_->setFixedHeight(kApproachChartHeight);
 
+  auto* quantity_row = new QHBoxLayout();
+  quantity_row->addWidget(new QLabel(QStringLiteral("Profile values"), this));
+  quantity_row->addWidget(quantity_);
+  quantity_row->addSpacing(8);
+  quantity_row->addWidget(rotation_time_label_);
+  quantity_row->addWidget(rotation_time_);
+  quantity_row->addStretch(1);
+
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 4, 6, 4);
   layout->setSpacing(3);
+  layout->addLayout(quantity_row);
+  layout->addWidget(rotation_time_note_);
   layout->addWidget(measured_heading_);
   layout->addWidget(slice_fields_note_);
   layout->addWidget(accumulated_heading_);
   layout->addWidget(pitch_warning_);
+  layout->addWidget(spacing_warning_);
   layout->addWidget(tabs, 1);
   layout->addWidget(approach_chart_);
 
@@ -92,9 +136,45 @@ ReadoutsPanel::ReadoutsPanel(QWidget* parent) : QWidget(parent) {
   Render();
 }
 
+// Reached with the mouse, as the table is: the designed Tab cycle of Form1
+// stays as it is.
+void ReadoutsPanel::CreateQuantityRow() {
+  quantity_ = new QComboBox(this);
+  quantity_->setObjectName(QStringLiteral("QuantityChoice"));
+  quantity_->setFocusPolicy(Qt::ClickFocus);
+  quantity_->setToolTip(
+      QStringLiteral("What the profile's second column holds; the readouts' units follow it"));
+  for (const ProfileQuantity quantity : kProfileQuantities) {
+    quantity_->addItem(QuantityChoiceText(quantity), static_cast<int>(quantity));
+  }
+  rotation_time_label_ = new QLabel(QStringLiteral("Rotation time (s)"), this);
+  rotation_time_ = new QLineEdit(this);
+  rotation_time_->setObjectName(QStringLiteral("RotationTime"));
+  rotation_time_->setFocusPolicy(Qt::ClickFocus);
+  rotation_time_->setMaximumWidth(70);
+  rotation_time_->setToolTip(
+      QStringLiteral("The exposure time of one rotation, in seconds: the dose-rate readouts "
+                     "times it are the dose per rotation, in mGy"));
+  rotation_time_label_->setBuddy(rotation_time_);
+  connect(quantity_, &QComboBox::currentIndexChanged, this, [this] {
+    emit quantityChanged();
+    Render();
+  });
+  connect(rotation_time_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    emit rotationTimeChanged(text);
+    Render();
+  });
+}
+
 void ReadoutsPanel::CreateTable() {
-  table_ = new QTableWidget(static_cast<int>(ReadoutRows().size()), 4, this);
+  table_ = new QTableWidget(this);
   table_->setObjectName(QStringLiteral("ReadoutsTable"));
+  // Sections start at the least width: the stretched unit column keeps its
+  // first width as its least one, and the default of 100 pixels is more
+  // than any unit needs.
+  table_->horizontalHeader()->setDefaultSectionSize(
+      table_->horizontalHeader()->minimumSectionSize());
+  table_->setColumnCount(4);
   table_->setHorizontalHeaderLabels({QStringLiteral("Quantity"), QStringLiteral("Measured"),
                                      QStringLiteral("Accumulated"), QStringLiteral("Unit")});
   table_->verticalHeader()->hide();
@@ -116,18 +196,6 @@ void ReadoutsPanel::CreateTable() {
     header.setSectionResizeMode(column, QHeaderView::ResizeToContents);
   }
   header.setStretchLastSection(true);
-  for (int row = 0; row < table_->rowCount(); ++row) {
-    const ReadoutRow& readout_row = ReadoutRows()[static_cast<std::size_t>(row)];
-    auto* name = new QTableWidgetItem(QString::fromUtf8(readout_row.name));
-    name->setToolTip(QString::fromUtf8(readout_row.name) + QStringLiteral(" (") +
-                     Quoted(readout_row.key) + QLatin1Char(')'));
-    table_->setItem(row, kQuantityColumn, name);
-    for (const int column : {kMeasuredColumn, kAccumulatedColumn, kUnitColumn}) {
-      auto* item = new QTableWidgetItem();
-      if (column != kUnitColumn) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      table_->setItem(row, column, item);
-    }
-  }
 
   auto* copy = new QAction(QStringLiteral("Copy"), table_);
   copy->setShortcut(QKeySequence::Copy);
@@ -180,8 +248,7 @@ void ReadoutsPanel::SetAccumulatedHeading(const QString& heading) {
 }
 
 void ReadoutsPanel::SetSliceFieldsNote(const QString& note) {
-  slice_fields_note_->setText(note);
-  slice_fields_note_->setVisible(!note.isEmpty());
+  SetBand(*slice_fields_note_, note);
   notes_->setPlainText(Notes().join(QLatin1Char('\n')));
 }
 
@@ -191,49 +258,33 @@ void ReadoutsPanel::SetNumberFormat(const NumberFormat& format) {
   Render();
 }
 
-int ReadoutsPanel::RowOf(std::string_view key) const {
-  const auto rows = ReadoutRows();
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (rows[i].key == key) return static_cast<int>(i);
-  }
-  return -1;
+ProfileQuantity ReadoutsPanel::quantity() const {
+  return static_cast<ProfileQuantity>(quantity_->currentData().toInt());
+}
+
+void ReadoutsPanel::SetQuantity(ProfileQuantity quantity) {
+  quantity_->setCurrentIndex(quantity_->findData(static_cast<int>(quantity)));
+}
+
+std::optional<double> ReadoutsPanel::rotation_time() const {
+  if (quantity() != ProfileQuantity::kDoseRate) return std::nullopt;
+  return RotationTime(EncodeUtf8(rotation_time_->text()), format_);
+}
+
+const GridRow* ReadoutsPanel::RowOf(std::string_view key) const {
+  return FindRow(grid_, QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
 }
 
 void ReadoutsPanel::Render() {
-  RenderColumn(measured_, kMeasuredColumn);
-  RenderColumn(accumulated_, kAccumulatedColumn);
-  // The unit of a row from whichever table has it.
-  for (int row = 0; row < table_->rowCount(); ++row) {
-    const std::string_view key = ReadoutRows()[static_cast<std::size_t>(row)].key;
-    QString unit;
-    for (const std::optional<ReadoutTable>* table : {&measured_, &accumulated_}) {
-      if (!table->has_value() || !unit.isEmpty()) continue;
-      if (const Readout* readout = (*table)->Find(key)) unit = DecodeUtf8(readout->unit);
-    }
-    table_->item(row, kUnitColumn)->setText(unit);
-  }
-  notes_->setPlainText(Notes().join(QLatin1Char('\n')));
+  const bool rate = quantity() == ProfileQuantity::kDoseRate;
+  rotation_time_->setEnabled(rate);
+  rotation_time_label_->setEnabled(rate);
+  grid_ = BuildReadoutGrid({measured_, accumulated_, rotation_time()}, format_);
   RenderPitchWarning();
-}
-
-void ReadoutsPanel::RenderColumn(const std::optional<ReadoutTable>& table, Column column) {
-  for (int row = 0; row < table_->rowCount(); ++row) {
-    QTableWidgetItem& item = *table_->item(row, column);
-    item.setText(QString());
-    item.setToolTip(QString());
-    item.setBackground(QBrush());
-  }
-  if (!table.has_value()) return;
-  for (const Readout& readout : table->rows) {
-    const int row = RowOf(readout.key);
-    if (row < 0) continue;
-    QTableWidgetItem& item = *table_->item(row, column);
-    if (readout.value.has_value()) item.setText(DecodeUtf8(NumberText(*readout.value, format_)));
-    if (!readout.note.empty()) {
-      item.setToolTip(DecodeUtf8(readout.note));
-      item.setBackground(kNotedCell);
-    }
-  }
+  RenderSpacingWarning();
+  RenderRotationTimeNote();
+  FillTable();
+  notes_->setPlainText(Notes().join(QLatin1Char('\n')));
 }
 
 void ReadoutsPanel::RenderPitchWarning() {
@@ -246,37 +297,162 @@ void ReadoutsPanel::RenderPitchWarning() {
   }
   if (effective == nullptr || !effective->value.has_value() || !typed.has_value() ||
       !PitchesDiffer(*effective->value, *typed)) {
-    pitch_warning_->clear();
-    pitch_warning_->hide();
+    SetBand(*pitch_warning_, QString());
     return;
   }
   const QString effective_text = DecodeUtf8(NumberText(*effective->value, format_));
-  pitch_warning_->setText(
-      QStringLiteral("Effective pitch %1 \u2260 typed pitch %2: the step was snapped to whole "
-                     "samples")
-          .arg(effective_text, typed_pitch_));
-  pitch_warning_->show();
-  table_->item(RowOf("effective_pitch"), kAccumulatedColumn)->setBackground(kWarning);
+  SetBand(*pitch_warning_,
+          QStringLiteral("Effective pitch %1 \u2260 typed pitch %2: the step was snapped to "
+                         "whole samples")
+              .arg(effective_text, typed_pitch_));
+  FindRow(grid_, QStringLiteral("effective_pitch"))->accumulated.flagged = true;
 }
 
-QString ReadoutsPanel::pitch_warning() const {
-  return pitch_warning_->isHidden() ? QString() : pitch_warning_->text();
+// The measured profile and the table an accumulation read may both break
+// the step; one sentence where they say the same.
+void ReadoutsPanel::RenderSpacingWarning() {
+  const QString measured = UnequalSpacing(measured_);
+  const QString accumulated = UnequalSpacing(accumulated_);
+  GridRow& spacing = *FindRow(grid_, QStringLiteral("sample_spacing"));
+  spacing.measured.flagged = !measured.isEmpty();
+  spacing.accumulated.flagged = !accumulated.isEmpty();
+  QStringList parts;
+  if (!measured.isEmpty() && measured == accumulated) {
+    parts.append(QStringLiteral("Measured and accumulated profile: positions ") + measured);
+  } else {
+    if (!measured.isEmpty()) {
+      parts.append(QStringLiteral("Measured profile: positions ") + measured);
+    }
+    if (!accumulated.isEmpty()) {
+      parts.append(QStringLiteral("Table of the accumulation: positions ") + accumulated);
+    }
+  }
+  if (!parts.isEmpty()) {
+    parts.append(
+        QStringLiteral("CalMS and CalHS take row 2 - row 1 as the step of the whole profile."));
+  }
+  SetBand(*spacing_warning_, parts.join(QLatin1Char('\n')));
 }
+
+void ReadoutsPanel::RenderRotationTimeNote() {
+  const QString text = rotation_time_->text();
+  if (quantity() != ProfileQuantity::kDoseRate || text.isEmpty() || rotation_time().has_value()) {
+    SetBand(*rotation_time_note_, QString());
+    return;
+  }
+  SetBand(*rotation_time_note_,
+          QStringLiteral("Rotation time \"%1\" is not a positive number of seconds: no dose per "
+                         "rotation is shown")
+              .arg(text.left(40)));
+}
+
+QTableWidgetItem& ReadoutsPanel::Item(int row, int column) {
+  QTableWidgetItem* item = table_->item(row, column);
+  if (item == nullptr) {
+    item = new QTableWidgetItem();
+    table_->setItem(row, column, item);
+  }
+  return *item;
+}
+
+// The items stay from one rendering to the next, and with them what the
+// user selected.
+void ReadoutsPanel::FillTable() {
+  table_->setRowCount(static_cast<int>(grid_.size()));
+  table_->clearSpans();
+  for (int row = 0; row < table_->rowCount(); ++row) {
+    const GridRow& shown = grid_[static_cast<std::size_t>(row)];
+    QTableWidgetItem& name = Item(row, kQuantityColumn);
+    name.setText(shown.name);
+    QFont font = table_->font();
+    font.setBold(shown.heading);
+    name.setFont(font);
+    name.setBackground(shown.heading ? QBrush(kHeadingRow) : QBrush());
+    if (shown.heading) {
+      name.setToolTip(shown.name);
+      for (const int column : {kMeasuredColumn, kAccumulatedColumn, kUnitColumn}) {
+        Item(row, column) = QTableWidgetItem();
+      }
+      table_->setSpan(row, kQuantityColumn, 1, 4);
+      continue;
+    }
+    name.setToolTip(shown.name + QStringLiteral(" (") + shown.key + QLatin1Char(')'));
+    const std::pair<int, const GridCell*> cells[] = {{kMeasuredColumn, &shown.measured},
+                                                     {kAccumulatedColumn, &shown.accumulated}};
+    for (const auto& [column, cell] : cells) {
+      QTableWidgetItem& item = Item(row, column);
+      item.setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      item.setText(cell->shown);
+      item.setToolTip(cell->ToolTip());
+      item.setBackground(cell->flagged          ? QBrush(kWarning)
+                         : cell->note.isEmpty() ? QBrush()
+                                                : QBrush(kNotedCell));
+    }
+    Item(row, kUnitColumn).setText(shown.unit);
+  }
+}
+
+QString ReadoutsPanel::pitch_warning() const { return BandText(*pitch_warning_); }
+
+QString ReadoutsPanel::spacing_warning() const { return BandText(*spacing_warning_); }
+
+QString ReadoutsPanel::rotation_time_note() const { return BandText(*rotation_time_note_); }
 
 QString ReadoutsPanel::CellText(std::string_view key, Column column) const {
-  const int row = RowOf(key);
-  return row < 0 ? QString() : table_->item(row, column)->text();
+  const GridRow* row = RowOf(key);
+  if (row == nullptr) return QString();
+  switch (column) {
+    case kQuantityColumn:
+      return row->name;
+    case kMeasuredColumn:
+      return row->measured.full;
+    case kAccumulatedColumn:
+      return row->accumulated.full;
+    case kUnitColumn:
+      return row->unit;
+  }
+  return QString();
+}
+
+QString ReadoutsPanel::ShownText(std::string_view key, Column column) const {
+  const GridRow* row = RowOf(key);
+  if (row == nullptr) return QString();
+  const int index = static_cast<int>(row - grid_.data());
+  const QTableWidgetItem* item = table_->item(index, column);
+  return item == nullptr ? QString() : item->text();
+}
+
+QString ReadoutsPanel::CellToolTip(std::string_view key, Column column) const {
+  const GridRow* row = RowOf(key);
+  if (row == nullptr) return QString();
+  const QTableWidgetItem* item = table_->item(static_cast<int>(row - grid_.data()), column);
+  return item == nullptr ? QString() : item->toolTip();
 }
 
 QStringList ReadoutsPanel::Notes() const {
   QStringList notes;
   if (!slice_fields_note_->text().isEmpty()) notes.append(slice_fields_note_->text());
+  if (!rotation_time_note().isEmpty()) notes.append(rotation_time_note());
   const std::pair<const char*, const std::optional<ReadoutTable>*> columns[] = {
       {"measured.", &measured_}, {"accumulated.", &accumulated_}};
   for (const auto& [prefix, table] : columns) {
     if (!table->has_value()) continue;
     for (const std::string& note : (*table)->Notes()) {
       notes.append(QString::fromLatin1(prefix) + DecodeUtf8(note));
+    }
+  }
+  // A dose keeps its rate's notes; only what the rotation time adds is new.
+  for (const GridRow& row : grid_) {
+    if (!row.key.startsWith(QLatin1String(kDoseKeyPrefix))) continue;
+    const GridRow& rate = *FindRow(grid_, row.key.mid(qsizetype(sizeof kDoseKeyPrefix) - 1));
+    const std::pair<const char*, std::pair<const GridCell*, const GridCell*>> cells[] = {
+        {"dose.measured.", {&row.measured, &rate.measured}},
+        {"dose.accumulated.", {&row.accumulated, &rate.accumulated}}};
+    for (const auto& [prefix, dose_and_rate] : cells) {
+      const auto [dose, of_rate] = dose_and_rate;
+      if (dose->note.isEmpty() || dose->note == of_rate->note) continue;
+      notes.append(QString::fromLatin1(prefix) + row.key.mid(qsizetype(sizeof kDoseKeyPrefix) - 1) +
+                   QStringLiteral(": ") + dose->note);
     }
   }
   return notes;
@@ -288,12 +464,12 @@ ReportTable ReadoutsPanel::AsReportTable() const {
                       QStringLiteral("Accumulated"), QStringLiteral("Unit")},
                      {},
                      {150, 152, 80, 80, 48}};
-  for (int row = 0; row < table_->rowCount(); ++row) {
-    report.rows.push_back({table_->item(row, kQuantityColumn)->text(),
-                           Quoted(ReadoutRows()[static_cast<std::size_t>(row)].key),
-                           table_->item(row, kMeasuredColumn)->text(),
-                           table_->item(row, kAccumulatedColumn)->text(),
-                           table_->item(row, kUnitColumn)->text()});
+  for (const GridRow& row : grid_) {
+    if (row.heading) {
+      report.rows.push_back({row.name});
+      continue;
+    }
+    report.rows.push_back({row.name, row.key, row.measured.shown, row.accumulated.shown, row.unit});
   }
   return report;
 }
@@ -308,10 +484,12 @@ QString ReadoutsPanel::CopyText(bool whole) const {
     lines.append(headings.join(QLatin1Char('\t')));
   }
   for (int row = 0; row < table_->rowCount(); ++row) {
+    const GridRow& shown = grid_[static_cast<std::size_t>(row)];
+    const QString texts[] = {shown.name, shown.measured.full, shown.accumulated.full, shown.unit};
+    const int columns = shown.heading ? 1 : table_->columnCount();
     QStringList cells;
-    for (int column = 0; column < table_->columnCount(); ++column) {
-      const QTableWidgetItem* item = table_->item(row, column);
-      if (whole || item->isSelected()) cells.append(item->text());
+    for (int column = 0; column < columns; ++column) {
+      if (whole || table_->item(row, column)->isSelected()) cells.append(texts[column]);
     }
     if (!cells.isEmpty()) lines.append(cells.join(QLatin1Char('\t')));
   }

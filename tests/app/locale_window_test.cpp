@@ -52,6 +52,7 @@ class LocaleWindowTest : public QObject {
   void beamPitchStartsInTheLocalesSeparatorAndCalMSAcceptsIt();
   void axisLabelsWithoutThousandsSeparators();
   void csvSaveWritesPointsAndCommas();
+  void panelReadsAndWritesTheLocalesSeparator();
 };
 
 void LocaleWindowTest::beamPitchStartsInTheLocalesSeparatorAndCalMSAcceptsIt() {
@@ -114,6 +115,21 @@ void LocaleWindowTest::csvSaveWritesPointsAndCommas() {
   QFile file(path);
   QVERIFY(file.open(QIODevice::ReadOnly));
   QCOMPARE(file.readAll(), "position_mm,dose\n" + expected);
+}
+
+// The rotation time is read, and the panel's short and full numbers are
+// written, with the locale's separator.
+void LocaleWindowTest::panelReadsAndWritesTheLocalesSeparator() {
+  WindowFixture fixture;
+  QTemporaryDir folder;
+  fixture.form_fixture().Load(WriteProfileInLocale(folder));
+  quorvane::ReadoutsPanel& panel = fixture.window().readouts_panel();
+  panel.SetRotationTimeText(QStringLiteral("0") + Separator() + QStringLiteral("5"));
+  QCOMPARE(panel.rotation_time_note(), QString());
+  QCOMPARE(panel.CellText("dose.peak", quorvane::ReadoutsPanel::kMeasuredColumn),
+           QStringLiteral("12") + Separator() + QStringLiteral("3"));
+  QCOMPARE(panel.ShownText("fwhm_interpolated", quorvane::ReadoutsPanel::kMeasuredColumn),
+           QStringLiteral("20") + Separator() + QStringLiteral("0588"));
 }
 
 QTEST_MAIN(LocaleWindowTest)

@@ -779,10 +779,10 @@ void MainWindowTest::reportIsSearchablePdf() {
   // The readouts of both columns, with units and notes.
   const quorvane::ReadoutsPanel& panel = window().readouts_panel();
   for (const char* key : {"ctdi100", "equilibrium_length_98", "geometric_efficiency_percent"}) {
-    QVERIFY2(text.contains(panel.CellText(key, quorvane::ReadoutsPanel::kMeasuredColumn)), key);
+    QVERIFY2(text.contains(panel.ShownText(key, quorvane::ReadoutsPanel::kMeasuredColumn)), key);
   }
   for (const char* key : {"central_dose", "central_average", "effective_pitch"}) {
-    QVERIFY2(text.contains(panel.CellText(key, quorvane::ReadoutsPanel::kAccumulatedColumn)), key);
+    QVERIFY2(text.contains(panel.ShownText(key, quorvane::ReadoutsPanel::kAccumulatedColumn)), key);
   }
   QVERIFY(text.contains(QStringLiteral("CTDI100")));
   QVERIFY(text.contains(QStringLiteral("mGy/s\u00b7mm")));

@@ -5,11 +5,13 @@
 // a workspace in memory, their readouts written as number text.
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,8 +25,10 @@
 #include "errors/error.h"
 #include "errors/messages.h"
 #include "numbers/number_text.h"
+#include "numbers/short_number_text.h"
 #include "profile_io/load_profile_file.h"
 #include "readouts/accumulated_readouts.h"
+#include "readouts/dose_readouts.h"
 #include "readouts/equilibrium_approach.h"
 #include "readouts/measured_readouts.h"
 #include "window_fixture.h"
@@ -43,20 +47,35 @@ const QString kAxial = QStringLiteral("axial_4x5mm_header.txt");
 
 std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-// Every row of the table in the column shows the number text of its value,
-// and every row the table lacks stays empty.
+// Every row of the table in the column shows the short number text of its
+// value and gives the full number text (Copy, the tooltip), and every row
+// the table lacks stays empty. `prefix`: "dose." for the dose section.
+void ExpectColumn(const ReadoutsPanel& panel, ReadoutsPanel::Column column,
+                  const ReadoutTable& expected, std::span<const quorvane::ReadoutRow> rows,
+                  const std::string& prefix) {
+  for (const quorvane::ReadoutRow& row : rows) {
+    const quorvane::Readout* readout = expected.Find(row.key);
+    QString full;
+    QString shown;
+    if (readout != nullptr && readout->value.has_value()) {
+      full = quorvane::DecodeUtf8(quorvane::NumberText(*readout->value, quorvane::NumberFormat()));
+      shown = quorvane::DecodeUtf8(
+          quorvane::ShortNumberText(*readout->value, quorvane::NumberFormat()));
+    }
+    const std::string key = prefix + std::string(row.key);
+    QVERIFY2(panel.CellText(key, column) == full,
+             qPrintable(QString::fromStdString(key) + ": " + panel.CellText(key, column) +
+                        " != " + full));
+    QVERIFY2(panel.ShownText(key, column) == shown,
+             qPrintable(QString::fromStdString(key) + ": " + panel.ShownText(key, column) +
+                        " != " + shown));
+    QVERIFY2(panel.CellToolTip(key, column).startsWith(full), key.c_str());
+  }
+}
+
 void ExpectColumn(const ReadoutsPanel& panel, ReadoutsPanel::Column column,
                   const ReadoutTable& expected) {
-  for (const quorvane::ReadoutRow& row : quorvane::ReadoutRows()) {
-    const quorvane::Readout* readout = expected.Find(row.key);
-    QString text;
-    if (readout != nullptr && readout->value.has_value()) {
-      text = quorvane::DecodeUtf8(quorvane::NumberText(*readout->value, quorvane::NumberFormat()));
-    }
-    QVERIFY2(panel.CellText(row.key, column) == text,
-             qPrintable(QString::fromUtf8(row.key.data(), qsizetype(row.key.size())) + ": " +
-                        panel.CellText(row.key, column) + " != " + text));
-  }
+  ExpectColumn(panel, column, expected, quorvane::ReadoutRows(), std::string());
 }
 
 // What the window's measured column must show for the fields of `memory`.
@@ -90,6 +109,17 @@ class ReadoutsPanelTest : public QObject {
   void snappedPitchIsFlagged();
   void approachChartMarksLevelAndEquilibriumLength();
   void cellsCopyAsText();
+  void cellsShowSixDigitsAndGiveAllInTheirToolTipAndCopy();
+  void quantityChoiceSetsTheUnits_data();
+  void quantityChoiceSetsTheUnits();
+  void quantityChangeKeepsARefusedLoadsSliceFieldsOut();
+  void rotationTimeAddsTheDoseSection();
+  void rotationTimeThatIsNoPositiveNumberShowsANote_data();
+  void rotationTimeThatIsNoPositiveNumberShowsANote();
+  void quantityAndRotationTimeAreRemembered();
+  void unequallySpacedPositionsShowABand();
+  void pitchBandOnlyWhereTheStepWasSnapped_data();
+  void pitchBandOnlyWhereTheStepWasSnapped();
 
  private:
   ReadoutsPanel& panel() { return fixture_->window().readouts_panel(); }
@@ -563,6 +593,332 @@ void ReadoutsPanelTest::cellsCopyAsText() {
   const QStringList whole = panel().CopyText(true).split(QLatin1Char('\n'));
   QCOMPARE(whole[0], QStringLiteral("Quantity\tMeasured\tAccumulated\tUnit"));
   QCOMPARE(whole[1], QStringLiteral("Peak\t24.6\t\tmGy/s"));
+}
+
+// A value of more digits than the eye needs shows 6 of them; its tooltip,
+// Copy and the report's key column keep them all.
+void ReadoutsPanelTest::cellsShowSixDigitsAndGiveAllInTheirToolTipAndCopy() {
+  const QString path = ExamplePath(kAxial);
+  fixture_->form_fixture().Load(path);
+  MemoryWorkspace memory;
+  const quorvane::MeasuredProfile profile = *quorvane::LoadProfileFile(memory, PathBytes(path));
+  QCOMPARE(panel().CellText("fwhm_interpolated", ReadoutsPanel::kMeasuredColumn),
+           QStringLiteral("20.0587793555434"));
+  QCOMPARE(panel().ShownText("fwhm_interpolated", ReadoutsPanel::kMeasuredColumn),
+           QStringLiteral("20.0588"));
+  QCOMPARE(panel().CellToolTip("fwhm_interpolated", ReadoutsPanel::kMeasuredColumn),
+           QStringLiteral("20.0587793555434"));
+  // A noted value: the full text, then the note.
+  const quorvane::Readout ctdi = *MeasuredOf(memory, profile).Find("ctdi100");
+  QVERIFY(!ctdi.note.empty());
+  QCOMPARE(panel().CellToolTip("ctdi100", ReadoutsPanel::kMeasuredColumn),
+           panel().CellText("ctdi100", ReadoutsPanel::kMeasuredColumn) + QLatin1Char('\n') +
+               quorvane::DecodeUtf8(ctdi.note));
+
+  QTableWidget& table = panel().table();
+  table.clearSelection();
+  const int row = static_cast<int>(
+      std::find_if(quorvane::ReadoutRows().begin(), quorvane::ReadoutRows().end(),
+                   [](const quorvane::ReadoutRow& r) { return r.key == "fwhm_interpolated"; }) -
+      quorvane::ReadoutRows().begin());
+  QCOMPARE(table.item(row, ReadoutsPanel::kMeasuredColumn)->text(), QStringLiteral("20.0588"));
+  table.item(row, ReadoutsPanel::kMeasuredColumn)->setSelected(true);
+  QCOMPARE(panel().CopyText(false), QStringLiteral("20.0587793555434\n"));
+
+  const quorvane::ReportTable report = panel().AsReportTable();
+  QCOMPARE(report.rows[static_cast<std::size_t>(row)],
+           (QStringList{QStringLiteral("FWHM, interpolated"), QStringLiteral("fwhm_interpolated"),
+                        QStringLiteral("20.0588"), QString(), QStringLiteral("mm")}));
+}
+
+void ReadoutsPanelTest::quantityChoiceSetsTheUnits_data() {
+  QTest::addColumn<int>("quantity");
+  QTest::addColumn<QString>("value_unit");
+  QTest::addColumn<QString>("integral_unit");
+  QTest::addColumn<QString>("dose_axis");
+  QTest::newRow("dose rate") << int(quorvane::ProfileQuantity::kDoseRate) << "mGy/s"
+                             << "mGy/s\u00b7mm"
+                             << "Dose rate (mGy/s)";
+  QTest::newRow("dose per rotation") << int(quorvane::ProfileQuantity::kDosePerRotation) << "mGy"
+                                     << "mGy\u00b7mm"
+                                     << "Dose (mGy)";
+  QTest::newRow("relative") << int(quorvane::ProfileQuantity::kRelative) << "relative"
+                            << "relative"
+                            << "Relative dose";
+}
+
+// The choice in the panel declares what the profile holds: both columns,
+// Copy and the exported chart's dose axis take its units at once; the
+// rotation time is only for a dose rate.
+void ReadoutsPanelTest::quantityChoiceSetsTheUnits() {
+  QFETCH(int, quantity);
+  QFETCH(QString, value_unit);
+  QFETCH(QString, integral_unit);
+  QFETCH(QString, dose_axis);
+  const auto declared = static_cast<quorvane::ProfileQuantity>(quantity);
+  const QString path = ExamplePath(kAxial);
+  fixture_->form_fixture().Load(path);
+  form().ButtonCalHS->click();
+  MemoryWorkspace memory;
+  const quorvane::MeasuredProfile profile = *quorvane::LoadProfileFile(memory, PathBytes(path));
+  const quorvane::AccumulationRecord record = quorvane::RunHelicalScanAction(memory);
+
+  QComboBox& choice = panel().quantity_choice();
+  QCOMPARE(choice.currentText(), QStringLiteral("Dose rate (mGy/s)"));
+  choice.setCurrentIndex(choice.findData(quantity));
+  QCOMPARE(panel().quantity(), declared);
+
+  ExpectColumn(panel(), ReadoutsPanel::kMeasuredColumn,
+               quorvane::MeasuredReadouts(
+                   profile, memory.FieldText(Field::kEditSW), memory.FieldText(Field::kEditSN),
+                   memory.FieldText(Field::kEditBP), memory.number_format(), declared));
+  ExpectColumn(panel(), ReadoutsPanel::kAccumulatedColumn,
+               quorvane::AccumulatedReadouts(record, declared));
+  for (const char* key : {"peak", "ctdi100", "equilibrium_dose", "central_average"}) {
+    QCOMPARE(panel().CellText(key, ReadoutsPanel::kUnitColumn), value_unit);
+  }
+  QCOMPARE(panel().CellText("integral", ReadoutsPanel::kUnitColumn), integral_unit);
+  QCOMPARE(panel().CellText("fwhm", ReadoutsPanel::kUnitColumn), QStringLiteral("mm"));
+  QVERIFY(panel().CopyText(true).contains(QStringLiteral("\tmm\nIntegral of the profile\t")));
+  QVERIFY(panel().CopyText(true).contains(QLatin1Char('\t') + integral_unit + QLatin1Char('\n')));
+  QCOMPARE(fixture_->window().ExportedChartTitles().dose_axis, dose_axis);
+  QCOMPARE(fixture_->window().ReportNow().chart_titles.dose_axis, dose_axis);
+  QCOMPARE(panel().rotation_time_field().isEnabled(),
+           declared == quorvane::ProfileQuantity::kDoseRate);
+  // The next actions keep the choice.
+  form().ButtonCalMS->click();
+  QCOMPARE(panel().CellText("central_average", ReadoutsPanel::kUnitColumn), value_unit);
+  form().ButtonDraw->click();
+  QCOMPARE(panel().CellText("ctdi100", ReadoutsPanel::kUnitColumn), value_unit);
+}
+
+// The measured column after a Load that set the slice fields and failed
+// keeps the fields it was made with, also in another quantity's units.
+void ReadoutsPanelTest::quantityChangeKeepsARefusedLoadsSliceFieldsOut() {
+  const QString path = ExamplePath(kAxial);
+  fixture_->form_fixture().Load(path);
+  MemoryWorkspace memory;
+  const quorvane::MeasuredProfile profile = *quorvane::LoadProfileFile(memory, PathBytes(path));
+  QTemporaryDir folder;
+  QFile refused(folder.filePath(QStringLiteral("refused.txt")));
+  QVERIFY(refused.open(QIODevice::WriteOnly));
+  refused.write("2\t8\n");
+  for (int i = 0; i <= quorvane::kMaxDataLines; ++i) refused.write(QByteArray::number(i) + "\t1\n");
+  refused.close();
+  fixture_->form_fixture().Load(refused.fileName());
+  QCOMPARE(form().EditSW->text(), QStringLiteral("2"));
+
+  panel().SetQuantity(quorvane::ProfileQuantity::kDosePerRotation);
+  ExpectColumn(panel(), ReadoutsPanel::kMeasuredColumn,
+               quorvane::MeasuredReadouts(profile, "5", "4", memory.FieldText(Field::kEditBP),
+                                          memory.number_format(),
+                                          quorvane::ProfileQuantity::kDosePerRotation));
+  QCOMPARE(panel().CellText("nominal_beam_width", ReadoutsPanel::kMeasuredColumn),
+           QStringLiteral("20"));
+  QCOMPARE(panel().CellText("ctdi100", ReadoutsPanel::kUnitColumn), QStringLiteral("mGy"));
+}
+
+// A positive rotation time turns every rate readout of both columns into
+// the dose of one rotation, in rows of their own below the readouts.
+void ReadoutsPanelTest::rotationTimeAddsTheDoseSection() {
+  const QString path = ExamplePath(kAxial);
+  fixture_->form_fixture().Load(path);
+  form().ButtonCalMS->click();
+  MemoryWorkspace memory;
+  const quorvane::MeasuredProfile profile = *quorvane::LoadProfileFile(memory, PathBytes(path));
+  const ReadoutTable measured = MeasuredOf(memory, profile);
+  const ReadoutTable accumulated =
+      quorvane::AccumulatedReadouts(quorvane::RunMultipleScanAction(memory));
+  QCOMPARE(panel().table().rowCount(), int(quorvane::ReadoutRows().size()));
+
+  QVERIFY(fixture_->ShowAndActivate());
+  panel().rotation_time_field().setFocus(Qt::MouseFocusReason);
+  QTest::keyClicks(&panel().rotation_time_field(), QStringLiteral("0.5"));
+  QCOMPARE(panel().rotation_time(), std::optional<double>(0.5));
+  QCOMPARE(panel().table().rowCount(),
+           int(quorvane::ReadoutRows().size() + 1 + quorvane::DoseRows().size()));
+  ExpectColumn(panel(), ReadoutsPanel::kMeasuredColumn, quorvane::DoseReadouts(measured, 0.5),
+               quorvane::DoseRows(), "dose.");
+  ExpectColumn(panel(), ReadoutsPanel::kAccumulatedColumn, quorvane::DoseReadouts(accumulated, 0.5),
+               quorvane::DoseRows(), "dose.");
+  // The peak of 24.6 mGy/s for half a second.
+  QCOMPARE(panel().CellText("dose.peak", ReadoutsPanel::kMeasuredColumn), QStringLiteral("12.3"));
+  QCOMPARE(panel().CellText("dose.ctdi100", ReadoutsPanel::kUnitColumn), QStringLiteral("mGy"));
+  QCOMPARE(panel().CellText("dose.integral", ReadoutsPanel::kUnitColumn),
+           QStringLiteral("mGy\u00b7mm"));
+  // The rate rows stay as they were.
+  ExpectColumn(panel(), ReadoutsPanel::kMeasuredColumn, measured);
+  QCOMPARE(panel().rotation_time_note(), QString());
+
+  // The heading spans its row, in the table, Copy and the report.
+  const int heading = int(quorvane::ReadoutRows().size());
+  const QString heading_text = QStringLiteral("Dose per rotation (rates \u00d7 0.5 s)");
+  QCOMPARE(panel().table().item(heading, ReadoutsPanel::kQuantityColumn)->text(), heading_text);
+  QCOMPARE(panel().table().columnSpan(heading, ReadoutsPanel::kQuantityColumn), 4);
+  const QStringList copied = panel().CopyText(true).split(QLatin1Char('\n'));
+  QCOMPARE(copied[heading + 1], heading_text);
+  QCOMPARE(copied[heading + 2].split(QLatin1Char('\t')),
+           (QStringList{QStringLiteral("Peak"), QStringLiteral("12.3"),
+                        panel().CellText("dose.peak", ReadoutsPanel::kAccumulatedColumn),
+                        QStringLiteral("mGy")}));
+  const quorvane::ReportTable report = panel().AsReportTable();
+  QCOMPARE(report.rows[std::size_t(heading)], QStringList{heading_text});
+  QCOMPARE(report.rows[std::size_t(heading) + 1][1], QStringLiteral("dose.peak"));
+  QCOMPARE(report.rows[std::size_t(heading) + 1][2], QStringLiteral("12.3"));
+
+  // A new accumulation brings its doses along; no rotation time, no section.
+  form().ButtonCalHS->click();
+  ExpectColumn(panel(), ReadoutsPanel::kAccumulatedColumn,
+               quorvane::DoseReadouts(
+                   quorvane::AccumulatedReadouts(quorvane::RunHelicalScanAction(memory)), 0.5),
+               quorvane::DoseRows(), "dose.");
+  panel().rotation_time_field().clear();
+  QCOMPARE(panel().table().rowCount(), int(quorvane::ReadoutRows().size()));
+  QCOMPARE(panel().CellText("dose.peak", ReadoutsPanel::kMeasuredColumn), QString());
+  QCOMPARE(panel().rotation_time_note(), QString());
+}
+
+void ReadoutsPanelTest::rotationTimeThatIsNoPositiveNumberShowsANote_data() {
+  QTest::addColumn<QString>("text");
+  QTest::newRow("not a number") << "abc";
+  QTest::newRow("zero") << "0";
+  QTest::newRow("negative") << "-1";
+  QTest::newRow("a comma in a point locale") << "0,5";
+  QTest::newRow("beyond the doubles") << "1e400";
+}
+
+// Never stale: a rotation time that is no positive number removes the dose
+// section it had given, and says why.
+void ReadoutsPanelTest::rotationTimeThatIsNoPositiveNumberShowsANote() {
+  QFETCH(QString, text);
+  fixture_->form_fixture().Load(ExamplePath(kAxial));
+  panel().SetRotationTimeText(QStringLiteral("0.5"));
+  QVERIFY(!panel().CellText("dose.peak", ReadoutsPanel::kMeasuredColumn).isEmpty());
+  panel().SetRotationTimeText(text);
+  QCOMPARE(panel().rotation_time(), std::nullopt);
+  QCOMPARE(panel().CellText("dose.peak", ReadoutsPanel::kMeasuredColumn), QString());
+  QCOMPARE(panel().table().rowCount(), int(quorvane::ReadoutRows().size()));
+  const QString note = QStringLiteral(
+                           "Rotation time \"%1\" is not a positive number of seconds: no dose per "
+                           "rotation is shown")
+                           .arg(text);
+  QCOMPARE(panel().rotation_time_note(), note);
+  QVERIFY(panel().Notes().contains(note));
+  // A profile of doses or relative values has no rotation time to read.
+  panel().SetQuantity(quorvane::ProfileQuantity::kDosePerRotation);
+  QCOMPARE(panel().rotation_time_note(), QString());
+  QVERIFY(!panel().rotation_time_field().isEnabled());
+  panel().SetRotationTimeText(QStringLiteral("0.5"));
+  QCOMPARE(panel().CellText("dose.peak", ReadoutsPanel::kMeasuredColumn), QString());
+}
+
+void ReadoutsPanelTest::quantityAndRotationTimeAreRemembered() {
+  QTemporaryDir folder;
+  const QString settings = folder.filePath(QStringLiteral("quorvane.ini"));
+  fixture_ = std::make_unique<WindowFixture>(settings);
+  panel().SetQuantity(quorvane::ProfileQuantity::kRelative);
+  panel().SetRotationTimeText(QStringLiteral("0.4"));
+  fixture_ = std::make_unique<WindowFixture>(settings);
+  QCOMPARE(panel().quantity(), quorvane::ProfileQuantity::kRelative);
+  QCOMPARE(panel().rotation_time_text(), QStringLiteral("0.4"));
+  panel().SetQuantity(quorvane::ProfileQuantity::kDoseRate);
+  fixture_ = std::make_unique<WindowFixture>(settings);
+  QCOMPARE(panel().quantity(), quorvane::ProfileQuantity::kDoseRate);
+  QCOMPARE(panel().rotation_time(), std::optional<double>(0.4));
+}
+
+// Positions with a wider step past row 4: the band names the rows, for the
+// measured profile and for the table an accumulation read, until a profile
+// of equal steps replaces each.
+void ReadoutsPanelTest::unequallySpacedPositionsShowABand() {
+  QTemporaryDir folder;
+  QFile uneven(folder.filePath(QStringLiteral("uneven.txt")));
+  QVERIFY(uneven.open(QIODevice::WriteOnly));
+  uneven.write("5\t4\n0\t1\n0.5\t2\n1\t4\n1.5\t2\n2.1\t1\n2.6\t0\n");
+  uneven.close();
+  const QString rows = QStringLiteral(
+      "positions not equally spaced: row 5 - row 4 is 0.6 mm, row 2 - row 1 is 0.5 mm");
+  const QString tail =
+      QStringLiteral("\nCalMS and CalHS take row 2 - row 1 as the step of the whole profile.");
+  fixture_->form_fixture().Load(uneven.fileName());
+  QCOMPARE(panel().spacing_warning(), QStringLiteral("Measured profile: ") + rows + tail);
+  QCOMPARE(panel().ShownText("sample_spacing", ReadoutsPanel::kMeasuredColumn),
+           QStringLiteral("0.5"));
+  QVERIFY(panel()
+              .CellToolTip("sample_spacing", ReadoutsPanel::kMeasuredColumn)
+              .contains(QStringLiteral("not equally spaced")));
+
+  form().ButtonCalMS->click();
+  QCOMPARE(panel().spacing_warning(),
+           QStringLiteral("Measured and accumulated profile: ") + rows + tail);
+  fixture_->form_fixture().Load(ExamplePath(kAxial));
+  QCOMPARE(panel().spacing_warning(), QStringLiteral("Table of the accumulation: ") + rows + tail);
+  form().ButtonCalMS->click();
+  QCOMPARE(panel().spacing_warning(), QString());
+}
+
+void ReadoutsPanelTest::pitchBandOnlyWhereTheStepWasSnapped_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<QString>("slice_width");
+  QTest::addColumn<QString>("slice_number");
+  QTest::addColumn<QString>("pitch");
+  QTest::addColumn<QString>("action");
+  QTest::addColumn<bool>("band");
+  const QString helical = QStringLiteral("helical_16x0.625mm_noheader.txt");
+  // 10 mm on 0.1 mm samples: 10 / 0.1 lies just off 100 in binary.
+  QTest::newRow("1.0 on 0.1 mm, CalHS") << helical << "0.625"
+                                        << "16"
+                                        << "1.0"
+                                        << "CalHS" << false;
+  QTest::newRow("1.2 on 0.1 mm, CalHS") << helical << "0.625"
+                                        << "16"
+                                        << "1.2"
+                                        << "CalHS" << false;
+  QTest::newRow("0.6 on 0.1 mm, CalHS") << helical << "0.625"
+                                        << "16"
+                                        << "0.6"
+                                        << "CalHS" << false;
+  QTest::newRow("1.5 on 0.1 mm, CalMS") << helical << "0.625"
+                                        << "16"
+                                        << "1.5"
+                                        << "CalMS" << false;
+  QTest::newRow("1.23456 on 0.1 mm, CalHS") << helical << "0.625"
+                                            << "16"
+                                            << "1.23456"
+                                            << "CalHS" << true;
+  QTest::newRow("0.95657 on 0.25 mm, CalMS") << kAxial << "5"
+                                             << "4"
+                                             << "0.95657"
+                                             << "CalMS" << true;
+  QTest::newRow("1.5 on 0.25 mm, CalHS") << kAxial << "5"
+                                         << "4"
+                                         << "1.5"
+                                         << "CalHS" << false;
+}
+
+void ReadoutsPanelTest::pitchBandOnlyWhereTheStepWasSnapped() {
+  QFETCH(QString, file);
+  QFETCH(QString, slice_width);
+  QFETCH(QString, slice_number);
+  QFETCH(QString, pitch);
+  QFETCH(QString, action);
+  QFETCH(bool, band);
+  fixture_->form_fixture().Load(ExamplePath(file));
+  form().EditSW->setText(slice_width);
+  form().EditSN->setText(slice_number);
+  form().EditBP->setText(pitch);
+  (action == QStringLiteral("CalMS") ? form().ButtonCalMS : form().ButtonCalHS)->click();
+  QVERIFY(fixture_->shown_errors().empty());
+  const QString effective = panel().CellText("effective_pitch", ReadoutsPanel::kAccumulatedColumn);
+  QVERIFY(!effective.isEmpty());
+  if (band) {
+    QCOMPARE(panel().pitch_warning(),
+             QStringLiteral("Effective pitch %1 \u2260 typed pitch %2: the step was snapped to "
+                            "whole samples")
+                 .arg(effective, pitch));
+  } else {
+    QCOMPARE(panel().pitch_warning(), QString());
+  }
 }
 
 QTEST_MAIN(ReadoutsPanelTest)

@@ -17,6 +17,12 @@
 //                                      export drawn by QSvgRenderer
 //   zoomed_chart_svg_unclipped.png     the same SVG as the chart's own scene
 //                                      draws it, without cutting the curves
+//   panel_dose_section.png             CalMS with a rotation time of 0.5 s: the
+//                                      dose section (a taller window)
+//   panel_rotation_time_refused.png    a rotation time that is no number
+//   panel_unequal_spacing.png          a profile whose step widens past row 4
+//   panel_relative.png, relative_chart_export.png
+//                                      a relative profile's units, its export
 //
 // Usage: quorvane_window_states_screenshot <source folder> <output folder>
 #include <QAbstractItemModel>
@@ -34,6 +40,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -136,6 +143,42 @@ bool ZoomedChart(const QString& example, const QDir& output) {
               "zoomed_chart_svg_unclipped.png");
 }
 
+// The panel's quantity, rotation time and bands.
+bool PanelStates(const QString& example, const QTemporaryDir& files, const QDir& output) {
+  bool ok = true;
+  auto fixture = LoadedWithCalMS(example);
+  quorvane::MainWindow& window = fixture->window();
+  quorvane::ReadoutsPanel& panel = window.readouts_panel();
+  window.resize(window.width(), 1000);
+  panel.SetRotationTimeText(QStringLiteral("0.5"));
+  ok &= SaveWindow(*fixture, output, "panel_dose_section.png");
+  panel.SetRotationTimeText(QStringLiteral("0.5s"));
+  ok &= SaveWindow(*fixture, output, "panel_rotation_time_refused.png");
+
+  fixture = std::make_unique<WindowFixture>();
+  fixture->window().show();
+  const QString uneven = files.filePath(QStringLiteral("uneven.txt"));
+  QByteArray lines = "5\t4\n";
+  for (int i = 0; i <= 40; ++i) {
+    const double position = i < 30 ? -15 + 0.5 * i : -0.5 + 0.6 * (i - 30) + 0.5;
+    lines += QByteArray::number(position) + "\t" + QByteArray::number(20 - std::abs(i - 20)) + "\n";
+  }
+  WriteFile(uneven, lines);
+  fixture->form_fixture().Load(uneven);
+  fixture->form().ButtonCalMS->click();
+  ok &= SaveWindow(*fixture, output, "panel_unequal_spacing.png");
+
+  fixture = LoadedWithCalMS(example);
+  fixture->window().readouts_panel().SetQuantity(quorvane::ProfileQuantity::kRelative);
+  ok &= SaveWindow(*fixture, output, "panel_relative.png");
+  QBuffer png;
+  png.open(QIODevice::WriteOnly);
+  quorvane::WriteChart(*fixture->form().Chart1, quorvane::ChartFileType::kPng, png,
+                       fixture->window().ExportedChartTitles());
+  ok &= Save(QImage::fromData(png.data()), output, "relative_chart_export.png");
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -211,5 +254,6 @@ int main(int argc, char* argv[]) {
   fixture->window().close();
 
   ok &= ZoomedChart(axial, output);
+  ok &= PanelStates(axial, files, output);
   return ok ? 0 : 1;
 }
