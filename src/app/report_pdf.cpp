@@ -32,15 +32,23 @@ QFont ReportFont(double points, bool bold = false) {
   return font;
 }
 
-// Lays the page out from top to bottom.
+// Lays the pages out from top to bottom; what does not fit on a page goes
+// on the next.
 class PageWriter {
  public:
-  PageWriter(QPainter& painter, QRectF page) : painter_(painter), page_(page), y_(page.top()) {}
+  PageWriter(QPainter& painter, QPdfWriter& pdf, QRectF page)
+      : painter_(painter), pdf_(pdf), page_(page), y_(page.top()) {}
 
-  void Line(const QString& text, const QFont& font, double space_after = 2) {
+  // A heading keeps `keep_with_next` points of what follows on its page.
+  void Line(const QString& text, const QFont& font, double space_after = 2,
+            double keep_with_next = 0) {
     painter_.setFont(font);
-    const QRectF box(page_.left(), y_, page_.width(), page_.bottom() - y_);
-    const QRectF used = painter_.boundingRect(box, Qt::AlignLeft | Qt::TextWrapAnywhere, text);
+    QRectF box(page_.left(), y_, page_.width(), page_.bottom() - y_);
+    QRectF used = painter_.boundingRect(box, Qt::AlignLeft | Qt::TextWrapAnywhere, text);
+    if (MakeRoom(used.height() + keep_with_next)) {
+      box.moveTop(y_);
+      used = painter_.boundingRect(box, Qt::AlignLeft | Qt::TextWrapAnywhere, text);
+    }
     painter_.drawText(box, Qt::AlignLeft | Qt::TextWrapAnywhere, text);
     y_ += used.height() + space_after;
   }
@@ -68,7 +76,8 @@ class PageWriter {
   }
 
   void Table(const ReportTable& table) {
-    Line(table.title, ReportFont(kBodyPoints, true), 1);
+    // The title stays with the column headings and the first row.
+    Line(table.title, ReportFont(kBodyPoints, true), 1, 3 * TableLineHeight());
     const double total =
         std::accumulate(table.column_weights.begin(), table.column_weights.end(), 0.0);
     std::vector<double> widths;
@@ -83,10 +92,31 @@ class PageWriter {
 
   double y() const { return y_; }
 
+  double TableLineHeight() const {
+    return QFontMetricsF(ReportFont(kTablePoints), painter_.device()).height();
+  }
+
  private:
+  // Starts a new page when `height` does not fit below; true when it did.
+  bool MakeRoom(double height) {
+    if (y_ + height <= page_.bottom() || y_ == page_.top()) return false;
+    pdf_.newPage();
+    y_ = page_.top();
+    return true;
+  }
+
+  // A row of one cell is a heading within the table, across its width.
   void Row(const QStringList& cells, const std::vector<double>& widths, bool bold) {
-    painter_.setFont(ReportFont(kTablePoints, bold));
+    const bool heading = cells.size() == 1 && widths.size() > 1;
+    painter_.setFont(ReportFont(kTablePoints, bold || heading));
     const QFontMetricsF metrics(painter_.font());
+    MakeRoom(metrics.height());
+    if (heading) {
+      painter_.drawText(QPointF(page_.left(), y_ + metrics.ascent()),
+                        metrics.elidedText(cells[0], Qt::ElideRight, page_.width()));
+      y_ += metrics.height();
+      return;
+    }
     double x = page_.left();
     for (std::size_t i = 0; i < widths.size(); ++i) {
       const QString text =
@@ -99,6 +129,7 @@ class PageWriter {
   }
 
   QPainter& painter_;
+  QPdfWriter& pdf_;
   QRectF page_;
   double y_;
 };
@@ -115,7 +146,7 @@ bool WriteReportPdf(const ReportContent& content, QChartView& chart, QIODevice& 
                                 QPageLayout::Millimeter));
   QPainter painter;
   if (!painter.begin(&pdf)) return false;
-  PageWriter page(painter, QRectF(QPointF(0, 0), QSizeF(pdf.width(), pdf.height())));
+  PageWriter page(painter, pdf, QRectF(QPointF(0, 0), QSizeF(pdf.width(), pdf.height())));
 
   page.Line(content.program + QStringLiteral(" \u2014 CT dose profile report"),
             ReportFont(kTitlePoints, true), 4);
@@ -128,7 +159,8 @@ bool WriteReportPdf(const ReportContent& content, QChartView& chart, QIODevice& 
   page.Chart(chart, content.chart_titles);
   for (const ReportTable& table : content.tables) page.Table(table);
   if (!content.notes.isEmpty()) {
-    page.Line(QStringLiteral("Notes"), ReportFont(kBodyPoints, true), 1);
+    page.Line(QStringLiteral("Notes"), ReportFont(kBodyPoints, true), 1,
+              2 * page.TableLineHeight());
     for (const QString& note : content.notes) page.Line(note, ReportFont(kTablePoints), 1);
   }
   return painter.end();

@@ -1,10 +1,12 @@
-// File > Report (PDF)...: one A4 page for a quality-assurance record. From
+// File > Report (PDF)...: an A4 page for a quality-assurance record. From
 // top to bottom: the program name and version, the date and time, the
 // profile's path, the four parameter texts, the chart (vector, with axis
 // titles and a legend, as the chart export draws it), the tables
 // (the readouts of both columns with units, then the calculation details)
-// and the notes. Every text is real text in the PDF, so it can be searched
-// and copied.
+// and the notes; what does not fit on the page (many notes, the dose
+// section) continues on a second. Every text is real text in the PDF, so it
+// can be searched and copied. A table row of one cell is a heading within
+// the table ("Dose per rotation ..."), written across it in bold.
 #pragma once
 
 #include <QChartView>

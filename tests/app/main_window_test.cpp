@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QCommandLineParser>
 #include <QDragEnterEvent>
@@ -16,6 +17,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +35,7 @@
 #include "app/about_dialog.h"
 #include "app/command_line.h"
 #include "app/export_chart.h"
+#include "app/report_pdf.h"
 #include "app/utf8_text.h"
 #include "errors/error.h"
 #include "form_fixture.h"
@@ -169,6 +172,8 @@ class MainWindowTest : public QObject {
   void exportChart_data();
   void exportChart();
   void reportIsSearchablePdf();
+  void reportCarriesTheDoseSection();
+  void reportGoesOnToASecondPage();
   void exportedChartHasTitlesAndLegend();
   void zoomedSvgStaysInItsPlotArea();
   void commandLineFileLoads();
@@ -751,6 +756,16 @@ std::map<QString, std::vector<QPointF>> SvgCurvePoints(const QByteArray& svg) {
   return points;
 }
 
+// The text pdftotext reads from a PDF file, pages separated by form feeds.
+QString PdfText(const QString& path) {
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (pdftotext.isEmpty()) return QStringLiteral("pdftotext is missing (poppler-utils)");
+  QProcess process;
+  process.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+  process.waitForFinished(30000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 void MainWindowTest::reportIsSearchablePdf() {
   const QString example = ExamplePath(kAxial);
   Load(example);
@@ -793,6 +808,62 @@ void MainWindowTest::reportIsSearchablePdf() {
   }
   QVERIFY(!panel.Notes().isEmpty());
   for (const QString& note : panel.Notes()) QVERIFY2(text.contains(note), qPrintable(note));
+}
+
+// With a rotation time the report holds the dose section as the panel shows
+// it, and says which quantity and rotation time it was made with.
+void MainWindowTest::reportCarriesTheDoseSection() {
+  Load(ExamplePath(kAxial));
+  form().ButtonCalMS->click();
+  quorvane::ReadoutsPanel& panel = window().readouts_panel();
+  panel.SetRotationTimeText(QStringLiteral("0.5"));
+  QVERIFY(fixture_->ShowAndActivate());
+  const QString path = TempPath(QStringLiteral("report.pdf"));
+  fixture_->AnswerSaveDialogWith(path);
+  window().report_action()->trigger();
+  QVERIFY(fixture_->shown_errors().empty());
+
+  const QString text = PdfText(path);
+  QVERIFY2(text.contains(QStringLiteral("Dose per rotation (rates \u00d7 0.5 s)")),
+           qPrintable(text));
+  for (const char* key : {"dose.ctdi100", "dose.equilibrium_dose", "dose.central_average"}) {
+    QVERIFY2(text.contains(QString::fromLatin1(key)), key);
+  }
+  // dose.ctdi100: 12.5491 mGy, and the rate 25.0982 mGy/s above it.
+  QCOMPARE(panel.ShownText("dose.ctdi100", quorvane::ReadoutsPanel::kMeasuredColumn),
+           QStringLiteral("12.5491"));
+  QVERIFY(text.contains(QRegularExpression(QStringLiteral("CTDI100 +ctdi100 +25.0982 +mGy/s"))));
+  QVERIFY(
+      text.contains(QRegularExpression(QStringLiteral("CTDI100 +dose.ctdi100 +12.5491 +mGy\n"))));
+  QVERIFY(
+      text.contains(QRegularExpression(QStringLiteral("Profile values +Dose rate \\(mGy/s\\)"))));
+  QVERIFY(text.contains(QRegularExpression(QStringLiteral("Rotation time \\(s\\) +0.5"))));
+  for (const QString& note : panel.Notes()) QVERIFY2(text.contains(note), qPrintable(note));
+}
+
+// A report longer than a page goes on over as many pages as it needs,
+// nothing cut at the foot of one.
+void MainWindowTest::reportGoesOnToASecondPage() {
+  Load(ExamplePath(kAxial));
+  QVERIFY(fixture_->ShowAndActivate());
+  quorvane::ReportContent content = window().ReportNow();
+  for (int i = 1; i <= 120; ++i) content.notes.append(QStringLiteral("note number %1").arg(i));
+  QBuffer buffer;
+  QVERIFY(buffer.open(QIODevice::WriteOnly));
+  QVERIFY(quorvane::WriteReportPdf(content, *form().Chart1, buffer));
+  const QString path = TempPath(QStringLiteral("long.pdf"));
+  WriteAll(path, buffer.data());
+  const QStringList pages = PdfText(path).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+  QVERIFY(pages.size() > 1);
+  QVERIFY(pages[0].contains(QStringLiteral("CT dose profile report")));
+  // Every note whole and in order, each on one page.
+  int page = 0;
+  for (int i = 1; i <= 120; ++i) {
+    const QRegularExpression line(QStringLiteral("note number %1\\n").arg(i));
+    while (page < pages.size() && !pages[page].contains(line)) ++page;
+    QVERIFY2(page < pages.size(), qPrintable(line.pattern()));
+  }
+  QCOMPARE(page, pages.size() - 1);
 }
 
 // The exported chart names its axes with units and its curves in a legend,

@@ -7,7 +7,9 @@
 //                 does not exist;
 //   menu.png      the window with the File menu open;
 //   zoomed.png    the window after a rectangle dragged on the chart zoomed in;
-//   readouts.png  the readouts panel after CalMS, both columns filled;
+//   readouts.png  the readouts panel after CalMS on the long-phantom example
+//                 with a rotation time of 0.5 s, both columns and the dose
+//                 section filled (the window made taller for it);
 // and report.pdf, the File > Report (PDF)... of that state, which the script
 // renders into report_page.png.
 //
@@ -143,11 +145,20 @@ int main(int argc, char* argv[]) {
   if (!Save(window.grab(), output, "window.png")) return 1;
   if (!GrabOpenFileMenu(window, output)) return 1;
 
+  const QSize size = window.size();
+  form.LoadFile(
+      source.absoluteFilePath(QStringLiteral("examples/long_phantom_16x1.25mm_header.txt")));
   form.ButtonCalMS->click();
+  window.readouts_panel().SetRotationTimeText(QStringLiteral("0.5"));
+  window.resize(size.width(), 1000);
   QTest::qWait(200);
   if (!Save(window.readouts_panel().grab(), output, "readouts.png")) return 1;
   ChooseFile(output.absoluteFilePath(QStringLiteral("report.pdf")));
   window.report_action()->trigger();
+  window.resize(size);
+
+  form.LoadFile(source.absoluteFilePath(QStringLiteral("examples/axial_4x5mm_header.txt")));
+  form.ButtonCalMS->click();
 
   DragZoomRectangle(form);
   QTest::qWait(200);

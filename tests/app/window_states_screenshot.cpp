@@ -20,7 +20,8 @@
 //   panel_dose_section.png             CalMS with a rotation time of 0.5 s: the
 //                                      dose section (a taller window)
 //   panel_rotation_time_refused.png    a rotation time that is no number
-//   panel_unequal_spacing.png          a profile whose step widens past row 4
+//   panel_unequal_spacing.png          a profile whose step widens past row 31
+//                                      (a taller window)
 //   panel_relative.png, relative_chart_export.png
 //                                      a relative profile's units, its export
 //
@@ -161,11 +162,12 @@ bool PanelStates(const QString& example, const QTemporaryDir& files, const QDir&
   QByteArray lines = "5\t4\n";
   for (int i = 0; i <= 40; ++i) {
     const double position = i < 30 ? -15 + 0.5 * i : -0.5 + 0.6 * (i - 30) + 0.5;
-    lines += QByteArray::number(position) + "\t" + QByteArray::number(20 - std::abs(i - 20)) + "\n";
+    lines += QByteArray::number(position) + "\t" + QByteArray::number(21 - std::abs(i - 20)) + "\n";
   }
   WriteFile(uneven, lines);
   fixture->form_fixture().Load(uneven);
   fixture->form().ButtonCalMS->click();
+  fixture->window().resize(fixture->window().width(), 800);
   ok &= SaveWindow(*fixture, output, "panel_unequal_spacing.png");
 
   fixture = LoadedWithCalMS(example);
