@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -24,10 +25,8 @@ namespace quorvane {
 namespace {
 
 constexpr int kApproachChartHeight = 170;
-const QColor kNotedCell(255, 244, 214);
 const QColor kWarning(255, 196, 120);
 const QColor kCarriedOver(255, 236, 150);
-const QColor kHeadingRow(232, 232, 232);
 
 QLabel* NewHeading(QWidget* parent) {
   auto* label = new QLabel(parent);
@@ -167,16 +166,14 @@ void ReadoutsPanel::CreateQuantityRow() {
 }
 
 void ReadoutsPanel::CreateTable() {
-  table_ = new QTableWidget(this);
+  table_ = new QTableView(this);
   table_->setObjectName(QStringLiteral("ReadoutsTable"));
+  QHeaderView& header = *table_->horizontalHeader();
   // Sections start at the least width: the stretched unit column keeps its
   // first width as its least one, and the default of 100 pixels is more
   // than any unit needs.
-  table_->horizontalHeader()->setDefaultSectionSize(
-      table_->horizontalHeader()->minimumSectionSize());
-  table_->setColumnCount(4);
-  table_->setHorizontalHeaderLabels({QStringLiteral("Quantity"), QStringLiteral("Measured"),
-                                     QStringLiteral("Accumulated"), QStringLiteral("Unit")});
+  header.setDefaultSectionSize(header.minimumSectionSize());
+  table_->setModel(&model_);
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(18);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -188,7 +185,7 @@ void ReadoutsPanel::CreateTable() {
   QFont font = table_->font();
   font.setPixelSize(11);
   table_->setFont(font);
-  QHeaderView& header = *table_->horizontalHeader();
+  model_.SetFont(font);
   // Every column as wide as its widest text: no name and no number is cut.
   // The unit column takes what is left; a panel narrower than the texts
   // scrolls sideways.
@@ -271,23 +268,20 @@ std::optional<double> ReadoutsPanel::rotation_time() const {
   return RotationTime(EncodeUtf8(rotation_time_->text()), format_);
 }
 
-const GridRow* ReadoutsPanel::RowOf(std::string_view key) const {
-  return FindRow(grid_, QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
-}
-
 void ReadoutsPanel::Render() {
   const bool rate = quantity() == ProfileQuantity::kDoseRate;
   rotation_time_->setEnabled(rate);
   rotation_time_label_->setEnabled(rate);
-  grid_ = BuildReadoutGrid({measured_, accumulated_, rotation_time()}, format_);
-  RenderPitchWarning();
-  RenderSpacingWarning();
+  std::vector<GridRow> rows = BuildReadoutGrid({measured_, accumulated_, rotation_time()}, format_);
+  RenderPitchWarning(rows);
+  RenderSpacingWarning(rows);
   RenderRotationTimeNote();
-  FillTable();
+  model_.SetRows(std::move(rows));
+  SpanHeadings();
   notes_->setPlainText(Notes().join(QLatin1Char('\n')));
 }
 
-void ReadoutsPanel::RenderPitchWarning() {
+void ReadoutsPanel::RenderPitchWarning(std::vector<GridRow>& rows) {
   const Readout* effective = accumulated_ ? accumulated_->Find("effective_pitch") : nullptr;
   std::optional<double> typed;
   try {
@@ -305,15 +299,15 @@ void ReadoutsPanel::RenderPitchWarning() {
           QStringLiteral("Effective pitch %1 \u2260 typed pitch %2: the step was snapped to "
                          "whole samples")
               .arg(effective_text, typed_pitch_));
-  FindRow(grid_, QStringLiteral("effective_pitch"))->accumulated.flagged = true;
+  FindRow(rows, QStringLiteral("effective_pitch"))->accumulated.flagged = true;
 }
 
 // The measured profile and the table an accumulation read may both break
 // the step; one sentence where they say the same.
-void ReadoutsPanel::RenderSpacingWarning() {
+void ReadoutsPanel::RenderSpacingWarning(std::vector<GridRow>& rows) {
   const QString measured = UnequalSpacing(measured_);
   const QString accumulated = UnequalSpacing(accumulated_);
-  GridRow& spacing = *FindRow(grid_, QStringLiteral("sample_spacing"));
+  GridRow& spacing = *FindRow(rows, QStringLiteral("sample_spacing"));
   spacing.measured.flagged = !measured.isEmpty();
   spacing.accumulated.flagged = !accumulated.isEmpty();
   QStringList parts;
@@ -346,49 +340,13 @@ void ReadoutsPanel::RenderRotationTimeNote() {
               .arg(text.left(40)));
 }
 
-QTableWidgetItem& ReadoutsPanel::Item(int row, int column) {
-  QTableWidgetItem* item = table_->item(row, column);
-  if (item == nullptr) {
-    item = new QTableWidgetItem();
-    table_->setItem(row, column, item);
-  }
-  return *item;
-}
-
-// The items stay from one rendering to the next, and with them what the
-// user selected.
-void ReadoutsPanel::FillTable() {
-  table_->setRowCount(static_cast<int>(grid_.size()));
+// A heading of the model spans its row.
+void ReadoutsPanel::SpanHeadings() {
   table_->clearSpans();
-  for (int row = 0; row < table_->rowCount(); ++row) {
-    const GridRow& shown = grid_[static_cast<std::size_t>(row)];
-    QTableWidgetItem& name = Item(row, kQuantityColumn);
-    name.setText(shown.name);
-    QFont font = table_->font();
-    font.setBold(shown.heading);
-    name.setFont(font);
-    name.setBackground(shown.heading ? QBrush(kHeadingRow) : QBrush());
-    if (shown.heading) {
-      name.setToolTip(shown.name);
-      for (const int column : {kMeasuredColumn, kAccumulatedColumn, kUnitColumn}) {
-        Item(row, column) = QTableWidgetItem();
-      }
-      table_->setSpan(row, kQuantityColumn, 1, 4);
-      continue;
+  for (int row = 0; row < model_.rowCount(); ++row) {
+    if (model_.rows()[static_cast<std::size_t>(row)].heading) {
+      table_->setSpan(row, kQuantityColumn, 1, ReadoutsModel::kColumns);
     }
-    name.setToolTip(shown.name + QStringLiteral(" (") + shown.key + QLatin1Char(')'));
-    const std::pair<int, const GridCell*> cells[] = {{kMeasuredColumn, &shown.measured},
-                                                     {kAccumulatedColumn, &shown.accumulated}};
-    for (const auto& [column, cell] : cells) {
-      QTableWidgetItem& item = Item(row, column);
-      item.setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      item.setText(cell->shown);
-      item.setToolTip(cell->ToolTip());
-      item.setBackground(cell->flagged          ? QBrush(kWarning)
-                         : cell->note.isEmpty() ? QBrush()
-                                                : QBrush(kNotedCell));
-    }
-    Item(row, kUnitColumn).setText(shown.unit);
   }
 }
 
@@ -398,35 +356,21 @@ QString ReadoutsPanel::spacing_warning() const { return BandText(*spacing_warnin
 
 QString ReadoutsPanel::rotation_time_note() const { return BandText(*rotation_time_note_); }
 
+QVariant ReadoutsPanel::CellData(std::string_view key, Column column, int role) const {
+  const int row = model_.RowOf(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
+  return row < 0 ? QVariant() : model_.index(row, column).data(role);
+}
+
 QString ReadoutsPanel::CellText(std::string_view key, Column column) const {
-  const GridRow* row = RowOf(key);
-  if (row == nullptr) return QString();
-  switch (column) {
-    case kQuantityColumn:
-      return row->name;
-    case kMeasuredColumn:
-      return row->measured.full;
-    case kAccumulatedColumn:
-      return row->accumulated.full;
-    case kUnitColumn:
-      return row->unit;
-  }
-  return QString();
+  return CellData(key, column, ReadoutsModel::kFullTextRole).toString();
 }
 
 QString ReadoutsPanel::ShownText(std::string_view key, Column column) const {
-  const GridRow* row = RowOf(key);
-  if (row == nullptr) return QString();
-  const int index = static_cast<int>(row - grid_.data());
-  const QTableWidgetItem* item = table_->item(index, column);
-  return item == nullptr ? QString() : item->text();
+  return CellData(key, column, Qt::DisplayRole).toString();
 }
 
 QString ReadoutsPanel::CellToolTip(std::string_view key, Column column) const {
-  const GridRow* row = RowOf(key);
-  if (row == nullptr) return QString();
-  const QTableWidgetItem* item = table_->item(static_cast<int>(row - grid_.data()), column);
-  return item == nullptr ? QString() : item->toolTip();
+  return CellData(key, column, Qt::ToolTipRole).toString();
 }
 
 QStringList ReadoutsPanel::Notes() const {
@@ -442,9 +386,9 @@ QStringList ReadoutsPanel::Notes() const {
     }
   }
   // A dose keeps its rate's notes; only what the rotation time adds is new.
-  for (const GridRow& row : grid_) {
+  for (const GridRow& row : model_.rows()) {
     if (!row.key.startsWith(QLatin1String(kDoseKeyPrefix))) continue;
-    const GridRow& rate = *FindRow(grid_, row.key.mid(qsizetype(sizeof kDoseKeyPrefix) - 1));
+    const GridRow& rate = *model_.Find(row.key.mid(qsizetype(sizeof kDoseKeyPrefix) - 1));
     const std::pair<const char*, std::pair<const GridCell*, const GridCell*>> cells[] = {
         {"dose.measured.", {&row.measured, &rate.measured}},
         {"dose.accumulated.", {&row.accumulated, &rate.accumulated}}};
@@ -464,32 +408,38 @@ ReportTable ReadoutsPanel::AsReportTable() const {
                       QStringLiteral("Accumulated"), QStringLiteral("Unit")},
                      {},
                      {150, 152, 80, 80, 48}};
-  for (const GridRow& row : grid_) {
+  for (const GridRow& row : model_.rows()) {
     if (row.heading) {
       report.rows.push_back({row.name});
       continue;
     }
-    report.rows.push_back({row.name, row.key, row.measured.shown, row.accumulated.shown, row.unit});
+    report.rows.push_back({ReadoutsModel::ShownText(row, kQuantityColumn), row.key,
+                           ReadoutsModel::ShownText(row, kMeasuredColumn),
+                           ReadoutsModel::ShownText(row, kAccumulatedColumn),
+                           ReadoutsModel::ShownText(row, kUnitColumn)});
   }
   return report;
 }
 
+// The selection is the view's; the texts are the model's.
 QString ReadoutsPanel::CopyText(bool whole) const {
   QStringList lines;
   if (whole) {
     QStringList headings;
-    for (int column = 0; column < table_->columnCount(); ++column) {
-      headings.append(table_->horizontalHeaderItem(column)->text());
+    for (int column = 0; column < ReadoutsModel::kColumns; ++column) {
+      headings.append(model_.headerData(column, Qt::Horizontal).toString());
     }
     lines.append(headings.join(QLatin1Char('\t')));
   }
-  for (int row = 0; row < table_->rowCount(); ++row) {
-    const GridRow& shown = grid_[static_cast<std::size_t>(row)];
-    const QString texts[] = {shown.name, shown.measured.full, shown.accumulated.full, shown.unit};
-    const int columns = shown.heading ? 1 : table_->columnCount();
+  const QItemSelectionModel& selection = *table_->selectionModel();
+  for (int row = 0; row < model_.rowCount(); ++row) {
+    const GridRow& shown = model_.rows()[static_cast<std::size_t>(row)];
+    const int columns = shown.heading ? 1 : ReadoutsModel::kColumns;
     QStringList cells;
     for (int column = 0; column < columns; ++column) {
-      if (whole || table_->item(row, column)->isSelected()) cells.append(texts[column]);
+      if (whole || selection.isSelected(model_.index(row, column))) {
+        cells.append(ReadoutsModel::FullText(shown, column));
+      }
     }
     if (!cells.isEmpty()) lines.append(cells.join(QLatin1Char('\t')));
   }

@@ -25,8 +25,9 @@
 //
 // A value that cannot be formed stays empty, with its note as the cell's
 // tooltip; all notes are listed in the Notes tab as "measured.key: note",
-// after the slice fields' note. The panel only shows: the window decides
-// when a column changes and what its heading says.
+// after the slice fields' note. The table is a view of ReadoutsModel, which
+// owns the rows; the report and Copy read the model. The panel only shows:
+// the window decides when a column changes and what its heading says.
 #pragma once
 
 #include <QComboBox>
@@ -34,7 +35,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringList>
-#include <QTableWidget>
+#include <QTableView>
 #include <QWidget>
 #include <optional>
 #include <string_view>
@@ -42,6 +43,7 @@
 
 #include "app/approach_chart.h"
 #include "app/readout_grid.h"
+#include "app/readouts_model.h"
 #include "app/report_pdf.h"
 #include "numbers/number_format.h"
 #include "readouts/readout.h"
@@ -56,7 +58,12 @@ class ReadoutsPanel : public QWidget {
   // The width it opens with; it takes whatever the window gives beyond.
   static constexpr int kWidth = 470;
   static constexpr int kMinimumWidth = 260;
-  enum Column { kQuantityColumn, kMeasuredColumn, kAccumulatedColumn, kUnitColumn };
+  enum Column {
+    kQuantityColumn = ReadoutsModel::kQuantityColumn,
+    kMeasuredColumn = ReadoutsModel::kMeasuredColumn,
+    kAccumulatedColumn = ReadoutsModel::kAccumulatedColumn,
+    kUnitColumn = ReadoutsModel::kUnitColumn
+  };
 
   explicit ReadoutsPanel(QWidget* parent = nullptr);
 
@@ -101,7 +108,9 @@ class ReadoutsPanel : public QWidget {
   QString ShownText(std::string_view key, Column column) const;
   QString CellToolTip(std::string_view key, Column column) const;
   QString notes_text() const { return notes_->toPlainText(); }
-  QTableWidget& table() { return *table_; }
+  QTableView& table() { return *table_; }
+  const ReadoutsModel& model() const { return model_; }
+  ReadoutsModel& model() { return model_; }
   ApproachChart& approach_chart() { return *approach_chart_; }
   // The table as the cells show it: short numbers.
   ReportTable AsReportTable() const;
@@ -120,18 +129,18 @@ class ReadoutsPanel : public QWidget {
   void CreateQuantityRow();
   void CreateTable();
   void Render();
-  void RenderPitchWarning();
-  void RenderSpacingWarning();
+  // The bands; each flags the values it speaks of in `rows`.
+  void RenderPitchWarning(std::vector<GridRow>& rows);
+  void RenderSpacingWarning(std::vector<GridRow>& rows);
   void RenderRotationTimeNote();
-  void FillTable();
-  QTableWidgetItem& Item(int row, int column);
-  const GridRow* RowOf(std::string_view key) const;
+  void SpanHeadings();
+  QVariant CellData(std::string_view key, Column column, int role) const;
 
   NumberFormat format_;
   std::optional<ReadoutTable> measured_;
   std::optional<ReadoutTable> accumulated_;
   QString typed_pitch_;
-  std::vector<GridRow> grid_;
+  ReadoutsModel model_;
 
   QComboBox* quantity_;
   QLabel* rotation_time_label_;
@@ -142,7 +151,7 @@ class ReadoutsPanel : public QWidget {
   QLabel* pitch_warning_;
   QLabel* spacing_warning_;
   QLabel* rotation_time_note_;
-  QTableWidget* table_;
+  QTableView* table_;
   QPlainTextEdit* notes_;
   ApproachChart* approach_chart_;
 };

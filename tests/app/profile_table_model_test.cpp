@@ -2,6 +2,7 @@
 // cells the model's cells, and every write to the table reaches the views at
 // once. The table's texts are bytes; the model shows them decoded and writes
 // back only what was typed.
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -20,6 +21,7 @@ class ProfileTableModelTest : public QObject {
   void rowCountShowsAndHidesStoredRows_data();
   void rowCountShowsAndHidesStoredRows();
   void showsBytesDecodedAndStoresEditsAsUtf8();
+  void passesQtsModelChecks();
 };
 
 void ProfileTableModelTest::headingsAreHeadersAndDataRowsAreCells() {
@@ -126,6 +128,23 @@ void ProfileTableModelTest::showsBytesDecodedAndStoresEditsAsUtf8() {
   QVERIFY(model.setData(model.index(0, 0), QStringLiteral("µ1")));
   QCOMPARE(QByteArray::fromStdString(table.CellText(1, 1)), QByteArray("\xC2\xB5"
                                                                        "1"));
+}
+
+// Qt's own checks of a model (indexes, parents, row counts, the signals
+// around inserted and removed rows) through what the window does to the
+// table: a load's writes and row counts, an edit.
+void ProfileTableModelTest::passesQtsModelChecks() {
+  ProfileTable table;
+  ProfileTableModel model(table);
+  QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+  table.SetCellText(1, 0, "mm");
+  table.SetCellText(0, 5, "5");
+  for (const std::int32_t row_count : {2, 1, 400, 1027, 12}) {
+    table.SetRowCount(row_count);
+    table.SetCellText(2, row_count - 1, "0.5");
+  }
+  QVERIFY(model.setData(model.index(3, 1), QStringLiteral("7")));
+  QCOMPARE(model.rowCount(), 11);
 }
 
 QTEST_MAIN(ProfileTableModelTest)

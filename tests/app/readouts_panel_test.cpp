@@ -3,11 +3,13 @@
 // every CalMS and CalHS that reaches its output, each cleared with the
 // reason when its action fails. The oracle is the core: the same actions on
 // a workspace in memory, their readouts written as number text.
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -78,6 +80,11 @@ void ExpectColumn(const ReadoutsPanel& panel, ReadoutsPanel::Column column,
   ExpectColumn(panel, column, expected, quorvane::ReadoutRows(), std::string());
 }
 
+// Adds a cell to the view's selection, as a click with Ctrl does.
+void Select(QTableView& table, int row, int column) {
+  table.selectionModel()->select(table.model()->index(row, column), QItemSelectionModel::Select);
+}
+
 // What the window's measured column must show for the fields of `memory`.
 ReadoutTable MeasuredOf(const MemoryWorkspace& memory, const quorvane::MeasuredProfile& profile) {
   return quorvane::MeasuredReadouts(profile, memory.FieldText(Field::kEditSW),
@@ -91,8 +98,17 @@ class ReadoutsPanelTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { fixture_ = std::make_unique<WindowFixture>(); }
-  void cleanup() { fixture_.reset(); }
+  // Qt's checks of a model watch the panel's model through every test.
+  void init() {
+    fixture_ = std::make_unique<WindowFixture>();
+    tester_ = std::make_unique<QAbstractItemModelTester>(
+        &fixture_->window().readouts_panel().model(),
+        QAbstractItemModelTester::FailureReportingMode::QtTest);
+  }
+  void cleanup() {
+    tester_.reset();
+    fixture_.reset();
+  }
 
   void panelLiesRightOfTheDesignedArea();
   void panelWidensWithTheWindow();
@@ -126,6 +142,7 @@ class ReadoutsPanelTest : public QObject {
   quorvane::TForm1& form() { return fixture_->form(); }
 
   std::unique_ptr<WindowFixture> fixture_;
+  std::unique_ptr<QAbstractItemModelTester> tester_;
 };
 
 void ReadoutsPanelTest::panelLiesRightOfTheDesignedArea() {
@@ -151,12 +168,13 @@ void ReadoutsPanelTest::panelWidensWithTheWindow() {
   QTRY_COMPARE(panel().width(), panel_width + 300);
   QCOMPARE(form().size(), QSize(quorvane::TForm1::kClientWidth, quorvane::TForm1::kClientHeight));
 
-  const QTableWidget& table = panel().table();
+  const QTableView& table = panel().table();
+  const QAbstractItemModel& model = *table.model();
   const QFontMetrics metrics(table.font());
-  for (int row = 0; row < table.rowCount(); ++row) {
+  for (int row = 0; row < model.rowCount(); ++row) {
     for (const int column : {ReadoutsPanel::kQuantityColumn, ReadoutsPanel::kMeasuredColumn,
                              ReadoutsPanel::kAccumulatedColumn}) {
-      const QString text = table.item(row, column)->text();
+      const QString text = model.index(row, column).data().toString();
       QVERIFY2(metrics.horizontalAdvance(text) < table.columnWidth(column), qPrintable(text));
     }
   }
@@ -578,11 +596,11 @@ void ReadoutsPanelTest::approachChartMarksLevelAndEquilibriumLength() {
 
 void ReadoutsPanelTest::cellsCopyAsText() {
   fixture_->form_fixture().Load(ExamplePath(kAxial));
-  QTableWidget& table = panel().table();
+  QTableView& table = panel().table();
   table.clearSelection();
-  table.item(0, ReadoutsPanel::kMeasuredColumn)->setSelected(true);
-  table.item(0, ReadoutsPanel::kUnitColumn)->setSelected(true);
-  table.item(1, ReadoutsPanel::kMeasuredColumn)->setSelected(true);
+  Select(table, 0, ReadoutsPanel::kMeasuredColumn);
+  Select(table, 0, ReadoutsPanel::kUnitColumn);
+  Select(table, 1, ReadoutsPanel::kMeasuredColumn);
   QCOMPARE(panel().CopyText(false), QStringLiteral("24.6\tmGy/s\n20\n"));
 
   QVERIFY(fixture_->ShowAndActivate());
@@ -615,14 +633,15 @@ void ReadoutsPanelTest::cellsShowSixDigitsAndGiveAllInTheirToolTipAndCopy() {
            panel().CellText("ctdi100", ReadoutsPanel::kMeasuredColumn) + QLatin1Char('\n') +
                quorvane::DecodeUtf8(ctdi.note));
 
-  QTableWidget& table = panel().table();
+  QTableView& table = panel().table();
   table.clearSelection();
   const int row = static_cast<int>(
       std::find_if(quorvane::ReadoutRows().begin(), quorvane::ReadoutRows().end(),
                    [](const quorvane::ReadoutRow& r) { return r.key == "fwhm_interpolated"; }) -
       quorvane::ReadoutRows().begin());
-  QCOMPARE(table.item(row, ReadoutsPanel::kMeasuredColumn)->text(), QStringLiteral("20.0588"));
-  table.item(row, ReadoutsPanel::kMeasuredColumn)->setSelected(true);
+  QCOMPARE(table.model()->index(row, ReadoutsPanel::kMeasuredColumn).data().toString(),
+           QStringLiteral("20.0588"));
+  Select(table, row, ReadoutsPanel::kMeasuredColumn);
   QCOMPARE(panel().CopyText(false), QStringLiteral("20.0587793555434\n"));
 
   const quorvane::ReportTable report = panel().AsReportTable();
@@ -729,13 +748,13 @@ void ReadoutsPanelTest::rotationTimeAddsTheDoseSection() {
   const ReadoutTable measured = MeasuredOf(memory, profile);
   const ReadoutTable accumulated =
       quorvane::AccumulatedReadouts(quorvane::RunMultipleScanAction(memory));
-  QCOMPARE(panel().table().rowCount(), int(quorvane::ReadoutRows().size()));
+  QCOMPARE(panel().table().model()->rowCount(), int(quorvane::ReadoutRows().size()));
 
   QVERIFY(fixture_->ShowAndActivate());
   panel().rotation_time_field().setFocus(Qt::MouseFocusReason);
   QTest::keyClicks(&panel().rotation_time_field(), QStringLiteral("0.5"));
   QCOMPARE(panel().rotation_time(), std::optional<double>(0.5));
-  QCOMPARE(panel().table().rowCount(),
+  QCOMPARE(panel().table().model()->rowCount(),
            int(quorvane::ReadoutRows().size() + 1 + quorvane::DoseRows().size()));
   ExpectColumn(panel(), ReadoutsPanel::kMeasuredColumn, quorvane::DoseReadouts(measured, 0.5),
                quorvane::DoseRows(), "dose.");
@@ -753,7 +772,9 @@ void ReadoutsPanelTest::rotationTimeAddsTheDoseSection() {
   // The heading spans its row, in the table, Copy and the report.
   const int heading = int(quorvane::ReadoutRows().size());
   const QString heading_text = QStringLiteral("Dose per rotation (rates \u00d7 0.5 s)");
-  QCOMPARE(panel().table().item(heading, ReadoutsPanel::kQuantityColumn)->text(), heading_text);
+  QCOMPARE(
+      panel().table().model()->index(heading, ReadoutsPanel::kQuantityColumn).data().toString(),
+      heading_text);
   QCOMPARE(panel().table().columnSpan(heading, ReadoutsPanel::kQuantityColumn), 4);
   const QStringList copied = panel().CopyText(true).split(QLatin1Char('\n'));
   QCOMPARE(copied[heading + 1], heading_text);
@@ -773,7 +794,7 @@ void ReadoutsPanelTest::rotationTimeAddsTheDoseSection() {
                    quorvane::AccumulatedReadouts(quorvane::RunHelicalScanAction(memory)), 0.5),
                quorvane::DoseRows(), "dose.");
   panel().rotation_time_field().clear();
-  QCOMPARE(panel().table().rowCount(), int(quorvane::ReadoutRows().size()));
+  QCOMPARE(panel().table().model()->rowCount(), int(quorvane::ReadoutRows().size()));
   QCOMPARE(panel().CellText("dose.peak", ReadoutsPanel::kMeasuredColumn), QString());
   QCOMPARE(panel().rotation_time_note(), QString());
 }
@@ -797,7 +818,7 @@ void ReadoutsPanelTest::rotationTimeThatIsNoPositiveNumberShowsANote() {
   panel().SetRotationTimeText(text);
   QCOMPARE(panel().rotation_time(), std::nullopt);
   QCOMPARE(panel().CellText("dose.peak", ReadoutsPanel::kMeasuredColumn), QString());
-  QCOMPARE(panel().table().rowCount(), int(quorvane::ReadoutRows().size()));
+  QCOMPARE(panel().table().model()->rowCount(), int(quorvane::ReadoutRows().size()));
   const QString note = QStringLiteral(
                            "Rotation time \"%1\" is not a positive number of seconds: no dose per "
                            "rotation is shown")
