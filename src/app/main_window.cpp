@@ -13,11 +13,11 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
-#include <exception>
 
 #include "accumulation/profile_csv.h"
 #include "app/about_dialog.h"
 #include "app/atomic_save.h"
+#include "app/caught_error.h"
 #include "app/chart_export.h"
 #include "app/quantity_captions.h"
 #include "app/utf8_text.h"
@@ -397,15 +397,9 @@ void MainWindow::OpenRecentProfile(const QString& path) {
 }
 
 bool MainWindow::RunCommand(const std::function<void()>& command) {
-  try {
-    command();
-    return true;
-  } catch (const Error& e) {
-    form_->error_box().Show(e.message());
-  } catch (const std::exception& e) {
-    form_->error_box().Show(e.what());
-  }
-  return false;
+  const std::optional<std::string> error = CaughtError(command);
+  if (error.has_value()) form_->error_box().Show(*error);
+  return !error.has_value();
 }
 
 std::optional<QString> MainWindow::AskSaveName(const QString& caption, const QStringList& filters,

@@ -6,13 +6,13 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <array>
-#include <exception>
 #include <optional>
 #include <string>
 
 #include "accumulation/scan_actions.h"
 #include "analysis/draw_measured_profile.h"
 #include "app/axis_scaling.h"
+#include "app/caught_error.h"
 #include "app/profile_chart.h"
 #include "app/utf8_text.h"
 #include "app/window_fonts.h"
@@ -340,14 +340,7 @@ void TForm1::RunAccumulation(const QString& action,
 std::optional<QString> TForm1::RunAction(const QString& name, const std::function<void()>& action) {
   trace_.emplace();
   trace_->name = name;
-  std::optional<std::string> error;
-  try {
-    action();
-  } catch (const Error& e) {
-    error = e.message();
-  } catch (const std::exception& e) {
-    error = e.what();
-  }
+  const std::optional<std::string> error = CaughtError(action);
   last_trace_ = std::move(trace_);
   trace_.reset();
   if (last_trace_->results_written) results_action_ = name;
