@@ -1,51 +1,44 @@
 #include "app/atomic_save.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
 #include <string>
 
 #include "app/utf8_text.h"
 #include "errors/error.h"
 #include "errors/messages.h"
+#include "profile_io/atomic_file.h"
 
 namespace quorvane {
 namespace {
 
-[[noreturn]] void FailToSave(const QString& path, const QString& reason) {
+[[noreturn]] void FailToSave(const QString& path, std::string_view reason) {
   throw InputOutputError(
-      messages::CouldNotSave(EncodeUtf8(QDir::toNativeSeparators(path)), EncodeUtf8(reason)));
+      messages::CouldNotSave(EncodeUtf8(QDir::toNativeSeparators(path)), reason));
 }
 
 }  // namespace
 
 void SaveAtomically(const QString& path, const std::function<bool(QIODevice& device)>& write) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) FailToSave(path, file.errorString());
-  if (!write(file)) {
-    const QString reason = file.error() != QFileDevice::NoError
-                               ? file.errorString()
-                               : DecodeUtf8(messages::kContentsNotWritten);
-    file.cancelWriting();
-    FailToSave(path, reason);
-  }
-  // QSaveFile's commit does not see a failed flush of its last buffered
-  // bytes (a full disk): it would put a cut-off file in place of the old
-  // one. So the bytes are flushed here, and counted on the disk.
-  const qint64 accepted = file.pos();
-  if (!file.flush() || file.size() != accepted) {
-    const qint64 on_disk = file.size();
-    file.cancelWriting();
-    FailToSave(path,
-               DecodeUtf8(messages::ShortWrite(std::to_string(on_disk), std::to_string(accepted))));
-  }
-  if (!file.commit()) FailToSave(path, file.errorString());
+  QByteArray contents;
+  QBuffer buffer(&contents);
+  buffer.open(QIODevice::WriteOnly);
+  if (!write(buffer)) FailToSave(path, messages::kContentsNotWritten);
+  buffer.close();
+  SaveBytesAtomically(
+      path, std::string_view(contents.constData(), static_cast<std::size_t>(contents.size())));
 }
 
+// The path as the system names the file: its bytes in the file name
+// encoding.
 void SaveBytesAtomically(const QString& path, std::string_view bytes) {
-  SaveAtomically(path, [bytes](QIODevice& device) {
-    return device.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-           static_cast<qint64>(bytes.size());
-  });
+  try {
+    WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes);
+  } catch (const FileWriteError& e) {
+    FailToSave(path, e.reason());
+  }
 }
 
 }  // namespace quorvane
