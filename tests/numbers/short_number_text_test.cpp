@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
 
+#include "numbers/bit_cast.h"
 #include "numbers/number_format.h"
 #include "numbers/number_text.h"
 #include "support/hexfloat.h"
@@ -126,7 +126,7 @@ std::string ShortTextOracle(double value) {
 TEST(ShortNumberTextTest, AgreesWithTheRoundedFullTextForRandomDoubles) {
   std::mt19937_64 random(25);
   for (int i = 0; i < 200000; ++i) {
-    double value = std::bit_cast<double>(random());
+    double value = BitCast<double>(random());
     if (!std::isfinite(value)) continue;
     // Half of them in the magnitudes readouts take.
     if (i % 2 == 0) value = std::ldexp(std::fmod(value, 1.0), static_cast<int>(random() % 60) - 30);
