@@ -24,8 +24,8 @@
 #include <unistd.h>
 
 #include "accumulation/scan_actions.h"
-#include "app/chart_export.h"
-#include "app/t_form1.h"
+#include "app/chart/chart_export.h"
+#include "app/form/t_form1.h"
 #include "bench_inputs.h"
 #include "profile_io/load_profile_file.h"
 #include "workspace/memory_workspace.h"

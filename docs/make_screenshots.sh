@@ -6,7 +6,7 @@
 # file that does not exist) and report_page.png (the PDF report of the
 # CalMS, rendered with pdftoppm). The screenshot program drives the real
 # window, menus, file dialogs and error box on a virtual X server; it is
-# built with the tests (tests/app/window_screenshot.cpp).
+# built with the tests (tests/app/window/window_screenshot.cpp).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

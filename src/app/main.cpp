@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "app/command_line.h"
-#include "app/main_window.h"
+#include "app/window/command_line.h"
+#include "app/window/main_window.h"
 
 int main(int argc, char* argv[]) {
   quorvane::SetUpApplicationIdentity();

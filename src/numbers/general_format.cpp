@@ -77,11 +77,12 @@ char* SeparatorBytes::Put(char* out) const {
   return out + size_;
 }
 
-char* PutGeneralFormat(const ShownDigits& digits, const SeparatorBytes& separator, char* out) {
+char* PutGeneralFormat(const ShownDigits& digits, const SeparatorBytes& separator, char* out,
+                       int largest_fixed_exponent) {
   *out = '-';
   out += digits.negative ? 1 : 0;
   const DigitText text = ShownDigitText(digits.digits);
-  if (digits.exponent >= -4 && digits.exponent < 15) {
+  if (digits.exponent >= -4 && digits.exponent <= largest_fixed_exponent) {
     return PutFixed(text, digits.exponent, separator, out);
   }
   return PutExponentForm(text, digits.exponent, separator, out);

@@ -45,7 +45,13 @@ class SeparatorBytes {
   std::size_t size_ = 0;
 };
 
-// Writes the text of `digits` at `out` and returns its end.
-char* PutGeneralFormat(const ShownDigits& digits, const SeparatorBytes& separator, char* out);
+// The largest decimal exponent the number text writes in fixed notation.
+inline constexpr int kLargestFixedExponent = 14;
+
+// Writes the text of `digits` at `out` and returns its end: fixed notation
+// for decimal exponents -4 to `largest_fixed_exponent`, exponent form
+// otherwise (the short number text, short_number_text.h, takes 5).
+char* PutGeneralFormat(const ShownDigits& digits, const SeparatorBytes& separator, char* out,
+                       int largest_fixed_exponent = kLargestFixedExponent);
 
 }  // namespace quorvane

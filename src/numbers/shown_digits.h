@@ -25,6 +25,8 @@ struct ShownDigits {
   std::uint64_t digits = 0;
   int exponent = 0;
   bool negative = false;
+
+  friend bool operator==(const ShownDigits&, const ShownDigits&) = default;
 };
 
 inline constexpr std::uint64_t kSmallestShownDigits = 100'000'000'000'000;
