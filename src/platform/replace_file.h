@@ -6,8 +6,8 @@
 // Windows). After a failure the target is as it was and no temporary file is
 // left. On POSIX a new file gets the permissions 0666 less the umask, a
 // replaced one keeps its own.
-//   ReplaceFile("out/a.ms.tsv", "-2\t1\r\n") -> {error 0}: the file holds the text
-//   ReplaceFile("a.txt/x.tsv", "...")       -> {error ENOTDIR} (POSIX)
+//   ReplaceFileContents("out/a.ms.tsv", "-2\t1\r\n") -> {error 0}: the file holds the text
+//   ReplaceFileContents("a.txt/x.tsv", "...")       -> {error ENOTDIR} (POSIX)
 //   a disk that takes 4096 of 15000 bytes   -> {error 0, short_write, on_disk 4096}
 #pragma once
 
@@ -25,6 +25,7 @@ struct FileReplacement {
   bool ok() const { return error == 0 && !short_write; }
 };
 
-FileReplacement ReplaceFile(const std::string& path, std::string_view contents);
+// Not named ReplaceFile: <windows.h> makes that name a macro of its own.
+FileReplacement ReplaceFileContents(const std::string& path, std::string_view contents);
 
 }  // namespace quorvane::platform

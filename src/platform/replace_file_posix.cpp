@@ -59,7 +59,7 @@ FileReplacement FlushAndCheck(int descriptor, std::size_t size) {
 
 }  // namespace
 
-FileReplacement ReplaceFile(const std::string& path, std::string_view contents) {
+FileReplacement ReplaceFileContents(const std::string& path, std::string_view contents) {
   const mode_t mode = TargetMode(path);
   std::string temporary = TemporaryPattern(path);
   const int descriptor = ::mkstemp(temporary.data());

@@ -77,7 +77,7 @@ FileReplacement FlushAndCheck(HANDLE file, std::size_t size) {
 
 }  // namespace
 
-FileReplacement ReplaceFile(const std::string& path, std::string_view contents) {
+FileReplacement ReplaceFileContents(const std::string& path, std::string_view contents) {
   std::wstring temporary;
   DWORD error_code = 0;
   const HANDLE file = CreateTemporary(path, temporary, error_code);

@@ -14,7 +14,7 @@ FileWriteError::FileWriteError(std::string path, std::string reason)
       reason_(std::move(reason)) {}
 
 void WriteFileAtomically(const std::string& path, std::string_view contents) {
-  const platform::FileReplacement replaced = platform::ReplaceFile(path, contents);
+  const platform::FileReplacement replaced = platform::ReplaceFileContents(path, contents);
   if (replaced.ok()) return;
   if (replaced.short_write) {
     throw FileWriteError(path, messages::ShortWrite(std::to_string(replaced.on_disk),

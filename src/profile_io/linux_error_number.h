@@ -10,9 +10,12 @@
 
 namespace quorvane {
 
-// By the errors' names, on every build: the C library's number of a Linux
-// error name to Linux's number of it.
+#if !defined(_WIN32)
+// By the errors' names, on every build but Windows (whose file errors carry
+// Windows' codes): the C library's number of a Linux error name to Linux's
+// number of it.
 int TranslateToLinuxErrorNumber(int error_number);
+#endif
 
 #if defined(__EMSCRIPTEN__)
 inline int LinuxErrorNumber(int error_number) { return TranslateToLinuxErrorNumber(error_number); }
