@@ -15,19 +15,18 @@
 #include "numbers/x87_control_word.h"
 #include "platform/command_line.h"
 #include "platform/standard_streams.h"
-#if QUORVANE_CLI_WITH_QT
-#include "locale/system_number_format.h"
-#elif defined(_WIN32)
+#if defined(_WIN32)
 #include "platform/user_decimal_separator.h"
 #endif
 
 namespace {
 
-// The same number format as the window: the locale's, "." for C.
+// The same number format as the window: the locale's, "." for C. On Linux
+// (and under Node) the locale's name is looked up in the table made from the
+// locale data the window reads through Qt, which locale_separator_test holds
+// to Qt's answer for every locale; on Windows the user's setting.
 quorvane::NumberFormat LocaleNumberFormat() {
-#if QUORVANE_CLI_WITH_QT
-  return quorvane::SystemNumberFormat();
-#elif defined(_WIN32)
+#if defined(_WIN32)
   return quorvane::NumberFormat::FromLocaleSetting(quorvane::platform::UserDecimalSeparator());
 #else
   return quorvane::NumberFormat::FromLocaleSetting(
