@@ -242,6 +242,10 @@ EMSCRIPTEN_KEEPALIVE void qv_number_text(QvWorkspace* workspace, double value) {
   Slot(workspace, workspace->workspace.NumberText(value));
 }
 
+EMSCRIPTEN_KEEPALIVE void qv_short_number_text(QvWorkspace* workspace, double value) {
+  Slot(workspace, workspace->workspace.ShortNumberText(value));
+}
+
 EMSCRIPTEN_KEEPALIVE int qv_parse_number(QvWorkspace* workspace, const char* text,
                                          std::size_t size) {
   const std::optional<double> value = workspace->workspace.ParseNumber(Bytes(text, size));

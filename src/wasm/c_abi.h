@@ -86,9 +86,12 @@ void qv_approach_curve(QvWorkspace* workspace, int point_count);
 void qv_readout_catalogue(QvWorkspace* workspace);
 
 // Numbers in the workspace's separator: the number text of a value (into the
-// slot); number(t) of a text (1 and the value for qv_number_value, or 0
-// where it is no number); a new separator for everything after.
+// slot), and its short text of 6 significant digits that the readouts panel
+// and the report show (31.8092349774946 -> "31.8092"); number(t) of a text
+// (1 and the value for qv_number_value, or 0 where it is no number); a new
+// separator for everything after.
 void qv_number_text(QvWorkspace* workspace, double value);
+void qv_short_number_text(QvWorkspace* workspace, double value);
 int qv_parse_number(QvWorkspace* workspace, const char* text, std::size_t size);
 double qv_number_value(const QvWorkspace* workspace);
 void qv_set_decimal_separator(QvWorkspace* workspace, const char* separator, std::size_t size);

@@ -24,6 +24,7 @@
 #include "import/imported_table.h"
 #include "numbers/number_parse.h"
 #include "numbers/number_text.h"
+#include "numbers/short_number_text.h"
 #include "profile_io/load_profile_file.h"
 #include "profile_io/save_profile_table.h"
 #include "readouts/accumulated_readouts.h"
@@ -247,6 +248,10 @@ std::string WasmWorkspace::ApproachCurveJson(int point_count) const {
 
 std::string WasmWorkspace::NumberText(double value) const {
   return quorvane::NumberText(value, workspace_.number_format());
+}
+
+std::string WasmWorkspace::ShortNumberText(double value) const {
+  return quorvane::ShortNumberText(value, workspace_.number_format());
 }
 
 std::optional<double> WasmWorkspace::ParseNumber(std::string_view text) const {

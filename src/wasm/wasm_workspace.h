@@ -103,6 +103,10 @@ class WasmWorkspace {
   // Number text of the value in the workspace's separator: what the result
   // fields and the readouts panel show. NumberText(0.25) -> "0.25" or "0,25".
   std::string NumberText(double value) const;
+  // The number text rounded to 6 significant digits, as the readouts panel
+  // and the report show a readout: ShortNumberText(31.8092349774946) ->
+  // "31.8092" or "31,8092"; the full text stays for tooltips and copies.
+  std::string ShortNumberText(double value) const;
   // number(t) of the text, stored as a double; none where it is no number.
   std::optional<double> ParseNumber(std::string_view text) const;
 

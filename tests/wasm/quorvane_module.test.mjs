@@ -261,6 +261,33 @@ test('number texts and number(t) in the workspace separator, which can change', 
   workspace.dispose();
 });
 
+test('short number texts: 6 significant digits of the full text, in the workspace separator', () => {
+  const workspace = quorvane.createWorkspace({ decimalSeparator: '.' });
+  const cases = [
+    [95.5825282344292, '95.5825', '95,5825'], [1.234565, '1.23457', '1,23457'],
+    [0.000123456789, '0.000123457', '0,000123457'], [0.0000123456, '1.23456E-5', '1,23456E-5'],
+    [999999.7, '1E6', '1E6'], [1234567, '1.23457E6', '1,23457E6'], [-2.5, '-2.5', '-2,5'],
+    [100, '100', '100'], [-0, '0', '0'],
+  ];
+  for (const [value, point, comma] of cases) {
+    workspace.setDecimalSeparator('.');
+    assert.equal(workspace.shortNumberText(value), point, `${value}`);
+    workspace.setDecimalSeparator(',');
+    assert.equal(workspace.shortNumberText(value), comma, `${value}`);
+  }
+  // Any value: the short text reads back within half a unit of its 6th digit.
+  workspace.setDecimalSeparator('.');
+  let seed = 30;
+  for (let run = 0; run < 200; run += 1) {
+    seed = (seed * 1103515245 + 12345) % 2147483648;
+    const value = (seed / 2147483648 - 0.5) * 10 ** ((seed % 17) - 8);
+    const shown = workspace.parseNumber(workspace.shortNumberText(value));
+    assert.ok(Math.abs(shown - value) <= 5.000001e-6 * Math.abs(value), `${value} -> ${shown}`);
+  }
+  assert.throws(() => workspace.shortNumberText('1'), TypeError);
+  workspace.dispose();
+});
+
 test('the import fills the table as quorvane-calc --import does, with its options and its report', () => {
   const fixtures = join(root, 'tests', 'import', 'fixtures');
   const cases = [

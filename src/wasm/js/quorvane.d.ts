@@ -129,6 +129,8 @@ export class Workspace {
   readoutCatalogue(): ReadoutEntry[];
   /** The number text of a value in the workspace's separator. */
   numberText(value: number): string;
+  /** The number text rounded to 6 significant digits, as the readouts panel shows a readout: 31.8092349774946 -> "31.8092". */
+  shortNumberText(value: number): string;
   /** number(t) of a text in the workspace's separator; null where it is no number. */
   parseNumber(text: string): number | null;
   /** The decimal separator of every later action. */

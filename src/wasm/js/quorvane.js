@@ -309,6 +309,18 @@ export class Workspace {
     return this.#slot();
   }
 
+  /**
+   * The short text of a value in the workspace's separator, as the readouts
+   * panel and the report show a readout: the number text rounded to 6
+   * significant digits, trailing zeros dropped. 31.8092349774946 -> "31.8092"
+   * or "31,8092"; 1234567 -> "1.23457E6". The full text is numberText's.
+   */
+  shortNumberText(value) {
+    if (typeof value !== 'number') throw new TypeError(`${value} is not a number`);
+    this.#core._qv_short_number_text(this.#live(), value);
+    return this.#slot();
+  }
+
   /** number(t) of a text, as an action reads a field; null where it is no number. */
   parseNumber(text) {
     const ok = this.#withBytes(encoder.encode(text),
