@@ -7,7 +7,10 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, beforeAll, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { examples, launch, loadFile, openPage, screenshot, screenshots, seriousFindings, serve, typeInto, type Launched, type Served } from './browser';
+import {
+  clipboardText, examples, launch, loadFile, native, openPage, screenshot, screenshots, seriousFindings, serve, typeInto,
+  type Launched, type Served,
+} from './browser';
 
 let served: Served;
 let browser: Launched;
@@ -58,13 +61,55 @@ test('no serious findings as the page opens, after CalMS, with the error box ope
 });
 
 test('the readouts panel: both columns, units, the dose per rotation, h(L) and its mark', async () => {
-  const cell = (key: string, column: number) => page.textContent(`#ReadoutsTable tr[data-key="${key}"] td:nth-of-type(${column})`);
-  expect(await cell('ctdi100', 1)).toBe('31.8092349774946');
+  const selector = (key: string, column: number) => `#ReadoutsTable tr[data-key="${key}"] td:nth-of-type(${column})`;
+  const cell = (key: string, column: number) => page.textContent(selector(key, column));
+  expect(await cell('ctdi100', 1)).toBe('31.8092');
+  expect(await page.getAttribute(selector('ctdi100', 1), 'title')).toBe('31.8092349774946');
   expect(await cell('ctdi100', 3)).toBe('mGy/s');
-  expect(await cell('central_average', 2)).toBe('36.094845');
-  expect(await cell('dose.ctdi100', 1)).toBe('15.9046174887473');
+  expect(await cell('central_average', 2)).toBe('36.0948');
+  expect(await cell('dose.ctdi100', 1)).toBe('15.9046');
   expect(await cell('dose.ctdi100', 3)).toBe('mGy');
   expect(await page.getAttribute('#ApproachChart', 'aria-label')).toBe('Approach to equilibrium h(L): L_eq = 233.937 mm');
+});
+
+test('every readout shows 6 significant digits of quorvane-calc\'s full text; its tooltip and "Copy whole table" give the full text', async () => {
+  const full = new Map<string, string>();
+  const readouts = await native(['ms', longPhantom, '--slice-width', '1.25', '--rotation-time', '0.5', '--readouts']);
+  for (const line of readouts.toString().split('\n')) {
+    const [key, text] = line.split('\t');
+    if (key && key !== 'note' && key !== 'accumulated.action') full.set(key, text);
+  }
+  const rows = await page.$$eval('#ReadoutsTable tbody tr', (lines) => lines.map((line) => ({
+    key: line.getAttribute('data-key')!,
+    cells: [...line.querySelectorAll('td.value')].map((cell) => ({ shown: cell.textContent ?? '', title: cell.getAttribute('title') ?? '' })),
+  })));
+  const nativeKey = (key: string, section: string) => (key.startsWith('dose.') ? `dose.${section}.${key.slice(5)}` : `${section}.${key}`);
+  const significant = (text: string) => text.replace(/^-?0*[.]?0*/, '').replace(/E.*$/, '').replace('.', '').length;
+  const shown = new Set<string>();
+  for (const row of rows) {
+    row.cells.forEach((cell, column) => {
+      const key = nativeKey(row.key, column === 0 ? 'measured' : 'accumulated');
+      const expected = full.get(key);
+      if (expected === undefined) return void expect(cell.shown, key).toBe('');
+      shown.add(key);
+      expect(cell.title.split('\n')[0], key).toBe(expected);
+      if (significant(expected) <= 6) expect(cell.shown, key).toBe(expected);
+      expect(significant(cell.shown), `${key}: ${cell.shown}`).toBeLessThanOrEqual(6);
+      expect(Math.abs(Number(cell.shown) - Number(expected)), `${key}: ${cell.shown}`)
+        .toBeLessThanOrEqual(5e-6 * Math.abs(Number(expected)));
+    });
+  }
+  expect([...full.keys()].filter((key) => !shown.has(key))).toEqual([]);
+
+  await page.evaluate(() => navigator.clipboard.writeText('(not copied)'));
+  await page.click('#CopyReadouts');
+  await page.waitForFunction(async () => (await navigator.clipboard.readText()) !== '(not copied)');
+  const copied = (await clipboardText(page)).split('\n').slice(1, -1).map((line) => line.split('\t'));
+  expect(copied.length).toBe(rows.length);
+  copied.forEach(([, measured, accumulated], index) => {
+    expect(measured, rows[index].key).toBe(full.get(nativeKey(rows[index].key, 'measured')) ?? '');
+    expect(accumulated, rows[index].key).toBe(full.get(nativeKey(rows[index].key, 'accumulated')) ?? '');
+  });
 });
 
 test('the chart exports as SVG and PNG, zoom included', async () => {
@@ -99,9 +144,10 @@ test('the report prints one document: parameters, chart, both columns with keys,
   execFileSync('pdftoppm', ['-png', '-r', '60', '-f', '1', '-l', '1', '-singlefile', pdf, join(screenshots, 'report-page-1')]);
   const text = execFileSync('pdftotext', ['-layout', pdf, '-']).toString();
   for (const expected of ['CT dose profile report', 'Profile: long_phantom_16x1.25mm_header.txt', 'SliceWidth(mm)',
-    'ctdi100', '31.8092349774946', 'Calculation details', 'from the previous CalMS on',
+    'ctdi100', '31.8092', 'Calculation details', 'from the previous CalMS on',
     'accumulated.action: accumulated dose rates']) {
     expect(text).toContain(expected);
   }
   expect(text).not.toContain('Save profile table');
+  expect(text, 'the report shows the panel\'s short texts').not.toContain('31.8092349774946');
 });

@@ -133,8 +133,9 @@ test('in a comma locale the page reads and writes commas as quorvane-calc does i
     if (!copied.equals(expected)) different.push('hs axial_comma.txt (de_DE)');
     expect(copied.equals(expected)).toBe(true);
     expect(copied.toString()).toContain(',');
-    const peak = await commaPage.textContent('#ReadoutsTable tr[data-key="peak"] td:nth-of-type(2)');
-    expect(peak).toBe(await fieldValue(commaPage, 'EditMax'));
+    const peak = '#ReadoutsTable tr[data-key="peak"] td:nth-of-type(2)';
+    expect(await commaPage.getAttribute(peak, 'title')).toBe(await fieldValue(commaPage, 'EditMax'));
+    expect(await commaPage.textContent(peak)).toContain(',');
   } finally {
     await comma.close();
   }

@@ -76,6 +76,10 @@ test('a bad field ends CalMS in the error box; Enter closes it without pressing 
   expect(await page.textContent('#AccumulatedHeading'))
     .toBe("Accumulated: from the previous CalMS on axial_4x5mm_header.txt (the last CalHS failed: '10.0' は整数ではありません.)");
   expect(await page.textContent('#ReadoutsTable tr[data-key="peak"] td:nth-of-type(2)')).toBe('25.5224');
+  // A value with a note: its full text, then the note on a line of its own, in the tooltip.
+  const ctdi100 = (await native(['draw', axial, '--readouts'])).toString().match(/^measured\.ctdi100\t(.*)$/m)![1];
+  expect(await page.getAttribute('#ReadoutsTable tr[data-key="ctdi100"] td:nth-of-type(1)', 'title'))
+    .toBe(`${ctdi100}\ninterval clipped to the measured range`);
   expect(scriptErrorsOf(page)).toEqual([]);
 });
 

@@ -3,15 +3,24 @@
 // as number texts in the page's separator; above the table each column's
 // heading (column_headings.ts), a band for a note on the slice fields and a
 // warning band when the pitch an accumulation simulated differs from the
-// pitch typed; the Notes tab lists every note; below, h(L). A value that
-// cannot be formed stays empty, with its note as the cell's tooltip and a
-// tint. The panel only shows: the page decides when a column changes.
+// pitch typed; the Notes tab lists every note; below, h(L). A cell shows
+// the value's short text (6 significant digits: 31.8092); its tooltip holds
+// the full number text (31.8092349774946), then the note on a line of its
+// own, and "Copy whole table" copies the full texts. A value that cannot be
+// formed stays empty, with its note as the cell's tooltip and a tint. The
+// panel only shows: the page decides when a column changes.
 import type { Readouts, Workspace } from '@quorvane/core';
 import { ApproachChart } from './approach_chart';
 import { doseRows, notesBySection, pitchesDiffer, readoutRows, type ReadoutRow } from './readout_rows';
 import { texts } from './texts';
 
 type Section = 'measured' | 'accumulated';
+
+/** A value's texts: what the cell shows and what its tooltip and Copy give; both empty without a value. */
+interface ValueTexts {
+  shown: string;
+  full: string;
+}
 
 interface ColumnData {
   values: Record<string, unknown>;
@@ -169,15 +178,21 @@ export class ReadoutsPanel {
     return notes;
   }
 
-  /** Every row as [name, key, measured, accumulated, unit], as the table shows it. */
+  /** Every row as [name, key, measured, accumulated, unit], as the table shows it (short texts): the report's rows. */
   tableRows(): string[][] {
-    return this.shownRows().map((row) => [row.name, row.key, ...this.cells(row)]);
+    return this.shownRows().map((row) => {
+      const [measured, accumulated, unit] = this.cells(row);
+      return [row.name, row.key, measured.shown, accumulated.shown, unit];
+    });
   }
 
-  /** The whole table with its headings, as tab-separated lines. */
+  /** The whole table with its headings, as tab-separated lines, every value as its full number text. */
   copyText(): string {
     const lines = [[texts.panel.quantity, texts.panel.measured, texts.panel.accumulated, texts.panel.unit].join('\t')];
-    for (const row of this.tableRows()) lines.push([row[0], row[2], row[3], row[4]].join('\t'));
+    for (const row of this.shownRows()) {
+      const [measured, accumulated, unit] = this.cells(row);
+      lines.push([row.name, measured.full, accumulated.full, unit].join('\t'));
+    }
     return lines.join('\n') + '\n';
   }
 
@@ -214,8 +229,10 @@ export class ReadoutsPanel {
     return column?.notes.get(key) ?? '';
   }
 
-  private cells(row: ReadoutRow): [string, string, string] {
-    const text = (value: unknown) => (typeof value === 'number' ? this.workspace.numberText(value) : '');
+  private cells(row: ReadoutRow): [ValueTexts, ValueTexts, string] {
+    const text = (value: unknown): ValueTexts => (typeof value === 'number'
+      ? { shown: this.workspace.shortNumberText(value), full: this.workspace.numberText(value) }
+      : { shown: '', full: '' });
     const unitOf = (column: ColumnData | null) => {
       if (!column) return '';
       return row.key.startsWith('dose.') ? column.doseUnits[row.key.slice(5)] ?? '' : column.units[row.key] ?? '';
@@ -224,12 +241,11 @@ export class ReadoutsPanel {
       unitOf(this.measured) || unitOf(this.accumulated)];
   }
 
-  private valueCell(text: string, note: string): HTMLElement {
-    const cell = element('td', { class: 'value' }, text);
-    if (note) {
-      cell.classList.add('noted');
-      cell.title = note;
-    }
+  private valueCell(text: ValueTexts, note: string): HTMLElement {
+    const cell = element('td', { class: 'value' }, text.shown);
+    if (note) cell.classList.add('noted');
+    const tooltip = [text.full, note].filter((part) => part !== '').join('\n');
+    if (tooltip) cell.title = tooltip;
     return cell;
   }
 
