@@ -309,6 +309,23 @@ void TForm1::RunLoad(const std::string& path) {
   emit loadEnded(outcome);
 }
 
+LoadOutcome TForm1::FillAndDraw(const QString& path, const std::function<void(Workspace&)>& fill) {
+  LoadOutcome outcome;
+  outcome.path = path;
+  std::optional<MeasuredProfile> profile;
+  outcome.error = RunAction(QStringLiteral("Import"), [this, &fill, &profile] {
+    fill(*this);
+    profile = DrawMeasuredProfile(*this);
+  });
+  outcome.table_written = last_trace_->cells_written;
+  if (last_trace_->series1_emptied) outcome.draw = DrawOutcome{profile, outcome.error};
+  if (outcome.table_written) {
+    table_file_ = outcome.path;
+    SetTableEdited(false);
+  }
+  return outcome;
+}
+
 void TForm1::ButtonDrawClick() {
   DrawOutcome outcome;
   outcome.error = RunAction(QStringLiteral("draw"),

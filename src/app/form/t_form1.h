@@ -74,6 +74,12 @@ class TForm1 : public QWidget, public Workspace {
   // then offers as its start name.
   void LoadFile(const QString& path);
 
+  // A profile brought in another way than "Load" (the import): `fill`
+  // writes the table and the fields through the workspace, then "draw"
+  // runs, as it ends a Load; an error ends both and goes to the error box.
+  // The table then holds the profile of `path`, as after a Load of it.
+  LoadOutcome FillAndDraw(const QString& path, const std::function<void(Workspace&)>& fill);
+
   // The profile text of the accumulated curve that Series2 shows, the
   // number format it was written in, the action that made it and the
   // profile file its table came from; empty while Series2 shows no

@@ -21,6 +21,7 @@
 #include "app/form/caught_error.h"
 #include "app/readouts/quantity_captions.h"
 #include "app/window/about_dialog.h"
+#include "app/window/import_command.h"
 #include "errors/error.h"
 #include "errors/messages.h"
 #include "profile_io/save_profile_table.h"
@@ -63,7 +64,9 @@ MainWindow::MainWindow(std::unique_ptr<QSettings> settings, QWidget* parent)
       settings_(settings ? std::move(settings) : std::make_unique<QSettings>()),
       recent_(*settings_),
       start_folder_(*settings_),
-      about_presenter_(ShowAboutDialog) {
+      about_presenter_(ShowAboutDialog),
+      import_file_chooser_(ChooseImportFile),
+      import_presenter_(ExecuteImportDialog) {
   setWindowTitle(QStringLiteral("Form1"));
   CreatePanes();
   CreateMenus();
@@ -337,6 +340,8 @@ void MainWindow::CreateMenus() {
   load_action_ = file->addAction(QStringLiteral("&Load..."));
   load_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   connect(load_action_, &QAction::triggered, form_, &TForm1::ButtonLoadClick);
+  import_action_ = AddCommand(file, tr("&Import..."), QKeySequence(Qt::CTRL | Qt::Key_I),
+                              &MainWindow::ImportProfileFile);
   recent_menu_ = file->addMenu(QStringLiteral("&Recent profiles"));
   RebuildRecentMenu();
   file->addSeparator();
@@ -565,7 +570,7 @@ void ShowAboutDialog(QWidget* parent) {
 
 bool MainWindow::IsMenuShortcut(const QKeyEvent& key) const {
   const QKeySequence pressed(key.keyCombination());
-  for (const QAction* action : {load_action_, save_table_action_, save_accumulated_action_,
+  for (const QAction* action : {load_action_, import_action_, save_table_action_, save_accumulated_action_,
                                 export_chart_action_, report_action_, quit_action_, draw_action_}) {
     if (action->isEnabled() && action->shortcut() == pressed) return true;
   }
@@ -579,8 +584,16 @@ bool MainWindow::HandleDrop(QWidget* target, QDropEvent& event, bool drop) {
   event.setDropAction(Qt::CopyAction);
   event.accept();
   // Loaded once the drop has ended: an error box must not hold up the
-  // program the file came from.
-  if (drop) QTimer::singleShot(0, this, [this, path = *file] { form_->LoadFile(path); });
+  // program the file came from. A spreadsheet's .csv goes to the import.
+  if (drop) {
+    QTimer::singleShot(0, this, [this, path = *file] {
+      if (IsCsv(path)) {
+        OfferImport(path);
+      } else {
+        form_->LoadFile(path);
+      }
+    });
+  }
   return true;
 }
 

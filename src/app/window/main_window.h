@@ -28,6 +28,9 @@
 // command and is shown in Form1's error box.
 //
 // File > Load...                      Ctrl+O        "Load", unchanged
+// File > Import...                    Ctrl+I        a measurement through the
+//                                                   import dialog (import_command.cpp);
+//                                                   a dropped .csv file opens it too
 // File > Recent profiles > 1..8, Clear
 // File > Save profile table as...     Ctrl+S
 // File > Save accumulated profile as... Ctrl+Shift+S (while Series2 shows one)
@@ -59,6 +62,7 @@
 #include "app/files/start_folder.h"
 #include "app/form/action_outcome.h"
 #include "app/form/t_form1.h"
+#include "app/import/import_dialog.h"
 #include "app/readouts/column_headings.h"
 #include "app/readouts/readouts_panel.h"
 #include "app/report/report_pdf.h"
@@ -89,6 +93,7 @@ class MainWindow : public QMainWindow {
   QSplitter& splitter() { return *splitter_; }
 
   QAction* load_action() const { return load_action_; }
+  QAction* import_action() const { return import_action_; }
   QMenu* recent_menu() const { return recent_menu_; }
   QAction* save_table_action() const { return save_table_action_; }
   QAction* save_accumulated_action() const { return save_accumulated_action_; }
@@ -102,6 +107,24 @@ class MainWindow : public QMainWindow {
   // place of the user. By default a modal AboutDialog over the window.
   using AboutPresenter = std::function<void(QWidget* parent)>;
   void set_about_presenter(AboutPresenter presenter) { about_presenter_ = std::move(presenter); }
+
+  // Asks for the file to import, starting in `start_folder`; nothing for a
+  // cancel. Tests answer in place of the user.
+  using ImportFileChooser =
+      std::function<std::optional<QString>(QWidget* parent, const QString& start_folder)>;
+  void set_import_file_chooser(ImportFileChooser chooser) {
+    import_file_chooser_ = std::move(chooser);
+  }
+  // Shows the import dialog and returns whether the user chose OK; by
+  // default modal over the window. Tests answer in place of the user.
+  using ImportPresenter = std::function<bool(ImportDialog& dialog)>;
+  void set_import_presenter(ImportPresenter presenter) {
+    import_presenter_ = std::move(presenter);
+  }
+  // The import dialog for `path`; on OK its profile fills the table, Edit1
+  // and the slice fields given, "draw" runs as after a Load, and the
+  // readouts take the quantity the import's dose unit gives.
+  void OfferImport(const QString& path);
 
   // What the report shows, as of now.
   ReportContent ReportNow() const;
@@ -133,6 +156,8 @@ class MainWindow : public QMainWindow {
   void MoveToDesignedPlace();
   void ConnectOutcomes();
   void LoadEnded(const LoadOutcome& outcome);
+  void ImportProfileFile();
+  void ImportEnded(const LoadOutcome& outcome, bool slice_fields_given, ProfileQuantity quantity);
   void DrawEnded(const DrawOutcome& outcome);
   void AccumulationEnded(const AccumulationOutcome& outcome);
   void ShowMeasuredProfile(const MeasuredProfile& profile, const ResultSource& source);
@@ -200,6 +225,7 @@ class MainWindow : public QMainWindow {
   QString accumulated_typed_pitch_;
 
   QAction* load_action_ = nullptr;
+  QAction* import_action_ = nullptr;
   QMenu* recent_menu_ = nullptr;
   QAction* save_table_action_ = nullptr;
   QAction* save_accumulated_action_ = nullptr;
@@ -209,6 +235,8 @@ class MainWindow : public QMainWindow {
   QAction* draw_action_ = nullptr;
   QAction* about_action_ = nullptr;
   AboutPresenter about_presenter_;
+  ImportFileChooser import_file_chooser_;
+  ImportPresenter import_presenter_;
 };
 
 // The About box as Help > About Quorvane shows it: modal over `parent`.
