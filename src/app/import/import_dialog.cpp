@@ -58,6 +58,20 @@ QString FirstLinesText(const std::string& bytes) {
   return numbered.join(QLatin1Char('\n'));
 }
 
+// TAB and spaces in words, ";" and "," as they are.
+QString DelimiterCaption(Delimiter delimiter) {
+  switch (delimiter) {
+    case Delimiter::kTab:
+      return ImportDialog::tr("TAB");
+    case Delimiter::kSpaces:
+      return ImportDialog::tr("spaces");
+    case Delimiter::kSemicolon:
+    case Delimiter::kComma:
+      break;
+  }
+  return DecodeUtf8(DelimiterName(delimiter));
+}
+
 QLineEdit* NumberField(QWidget* parent, const QString& name, const QString& placeholder) {
   auto* field = new QLineEdit(parent);
   field->setObjectName(name);
@@ -158,10 +172,9 @@ QWidget* ImportDialog::CreateTableChoices() {
   DelimiterChoice = new QComboBox(box);
   DelimiterChoice->setObjectName(QStringLiteral("ImportDelimiter"));
   DelimiterChoice->addItem(tr("Detected"));
-  DelimiterChoice->addItem(tr("TAB"), static_cast<int>(Delimiter::kTab));
-  DelimiterChoice->addItem(QStringLiteral(";"), static_cast<int>(Delimiter::kSemicolon));
-  DelimiterChoice->addItem(QStringLiteral(","), static_cast<int>(Delimiter::kComma));
-  DelimiterChoice->addItem(tr("spaces"), static_cast<int>(Delimiter::kSpaces));
+  for (const Delimiter delimiter : kAllDelimiters) {
+    DelimiterChoice->addItem(DelimiterCaption(delimiter), DecodeUtf8(DelimiterName(delimiter)));
+  }
   form->addRow(tr("Delimiter"), DelimiterChoice);
   DecimalChoice = new QComboBox(box);
   DecimalChoice->setObjectName(QStringLiteral("ImportDecimal"));
@@ -179,7 +192,8 @@ QWidget* ImportDialog::CreateTableChoices() {
   PositionUnitChoice->setObjectName(QStringLiteral("ImportPositionUnit"));
   PositionUnitChoice->addItem(tr("Detected"));
   for (const PositionUnit unit : kPositionUnits) {
-    PositionUnitChoice->addItem(DecodeUtf8(PositionUnitName(unit)), static_cast<int>(unit));
+    const QString name = DecodeUtf8(PositionUnitName(unit));
+    PositionUnitChoice->addItem(name, name);
   }
   form->addRow(tr("Position unit"), PositionUnitChoice);
   DoseUnitChoice = new QComboBox(box);
@@ -299,7 +313,7 @@ void ImportDialog::ConnectChoices() {
 ImportChoices ImportDialog::Choices() const {
   ImportChoices choices;
   if (DelimiterChoice->currentIndex() > 0) {
-    choices.delimiter = static_cast<Delimiter>(DelimiterChoice->currentData().toInt());
+    choices.delimiter = DelimiterFromName(EncodeUtf8(DelimiterChoice->currentData().toString()));
   }
   if (DecimalChoice->currentIndex() > 0) {
     choices.decimal_mark = DecimalChoice->currentData().toString().at(0).toLatin1();
@@ -307,7 +321,8 @@ ImportChoices ImportDialog::Choices() const {
   choices.position_column = PositionColumn->text();
   choices.dose_column = DoseColumn->text();
   if (PositionUnitChoice->currentIndex() > 0) {
-    choices.position_unit = static_cast<PositionUnit>(PositionUnitChoice->currentData().toInt());
+    choices.position_unit =
+        PositionUnitFromName(EncodeUtf8(PositionUnitChoice->currentData().toString()));
   }
   if (DoseUnitChoice->currentIndex() > 0) {
     choices.dose_unit = DoseUnitFromName(EncodeUtf8(DoseUnitChoice->currentData().toString()));
@@ -365,9 +380,7 @@ void ImportDialog::ShowDetectedInChoices(const ImportReport* report) {
   QString position_unit;
   QString dose_unit;
   if (report != nullptr) {
-    delimiter = report->delimiter == Delimiter::kTab      ? tr("TAB")
-                : report->delimiter == Delimiter::kSpaces ? tr("spaces")
-                                                          : DecodeUtf8(DelimiterName(report->delimiter));
+    delimiter = DelimiterCaption(report->delimiter);
     decimal = QString(QChar::fromLatin1(report->decimal_mark));
     position_unit = DecodeUtf8(PositionUnitName(report->units.position));
     dose_unit = DecodeUtf8(report->units.dose.name);
