@@ -211,23 +211,25 @@ QWidget* ImportDialog::CreateTableChoices() {
 
 QWidget* ImportDialog::CreateScanChoices() {
   auto* box = new QGroupBox(tr("Recorded scan (positions in s or ms)"), this);
-  auto* layout = new QGridLayout(box);
+  auto* outer = new QVBoxLayout(box);
   auto* note = new QLabel(
       tr("A probe recording under a moving table gives times: position = table speed x time. "
          "The table speed is that of the scan recorded, not of the scan to simulate: "
          "pitch x beam width / rotation time."),
       box);
   note->setWordWrap(true);
-  layout->addWidget(note, 0, 0, 1, 2);
+  outer->addWidget(note);
+  auto* layout = new QGridLayout();
+  outer->addLayout(layout);
   SpeedGiven = new QRadioButton(tr("Table speed"), box);
   SpeedGiven->setObjectName(QStringLiteral("ImportSpeedGiven"));
   SpeedGiven->setChecked(true);
   TableSpeed = NumberField(box, QStringLiteral("ImportTableSpeed"), QString());
-  layout->addWidget(SpeedGiven, 1, 0);
-  layout->addWidget(WithUnit(TableSpeed, tr("mm/s")), 1, 1);
+  layout->addWidget(SpeedGiven, 0, 0);
+  layout->addWidget(WithUnit(TableSpeed, tr("mm/s")), 0, 1);
   SpeedFromAcquisition = new QRadioButton(tr("From the scan:"), box);
   SpeedFromAcquisition->setObjectName(QStringLiteral("ImportSpeedFromAcquisition"));
-  layout->addWidget(SpeedFromAcquisition, 2, 0, 1, 2);
+  layout->addWidget(SpeedFromAcquisition, 1, 0, 1, 2);
   speed_source_.addButton(SpeedGiven);
   speed_source_.addButton(SpeedFromAcquisition);
   AcquisitionPitch = NumberField(box, QStringLiteral("ImportAcquisitionPitch"), QString());
@@ -240,7 +242,7 @@ QWidget* ImportDialog::CreateScanChoices() {
       {tr("    Rotation time"), WithUnit(AcquisitionRotationTime, tr("s"))},
       {tr("    Beam width"), WithUnit(AcquisitionBeamWidth, tr("mm"))},
   }};
-  int row = 3;
+  int row = 2;
   for (const auto& [caption, field] : scan) {
     layout->addWidget(new QLabel(caption, box), row, 0);
     layout->addWidget(field, row++, 1);

@@ -54,7 +54,7 @@ QString ColumnText(std::size_t column, const std::string& name) {
 }
 
 QString LinesText(const ImportReport& report) {
-  return Tr("%1: %2 header rows, data from line %3 to %4, %5 skipped")
+  return Tr("%1 in all; header rows: %2; data from line %3 to %4; skipped: %5")
       .arg(report.lines)
       .arg(report.header_rows)
       .arg(report.first_data_line)

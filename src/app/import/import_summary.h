@@ -7,7 +7,7 @@
 //   Encoding       UTF-8 with byte-order mark
 //   Delimiter      ; (detected)
 //   Decimal mark   , (detected)
-//   Lines          122: 1 header row, data from line 2 to 122, 0 skipped
+//   Lines          122 in all; header rows: 1; data from line 2 to 122; skipped: 0
 //   Position       column 1 "Position (mm)", in mm (from the header)
 //   Dose           column 2 "Dosisleistung (mGy/s)", in mGy/s (from the header):
 //                  Dose rate (mGy/s)

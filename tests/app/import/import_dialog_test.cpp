@@ -138,7 +138,7 @@ void ImportDialogTest::detectedSettings_data() {
       << 121;
   QTest::newRow("positions in cm under a comment line")
       << "positions_cm.txt" << "TAB" << "." << "cm" << "mGy/s"
-      << QStringList{"TAB (detected)", "1 header rows, data from line 3", "1 skipped",
+      << QStringList{"TAB (detected)", "header rows: 1; data from line 3", "skipped: 1",
                      "in cm (from the header)", "from -30 to 30 mm"}
       << 241;
   QTest::newRow("image tool's gray values, unequal pixel steps")
