@@ -27,6 +27,7 @@
 #include "app/chart/chart_export.h"
 #include "app/common/program_title.h"
 #include "app/common/utf8_text.h"
+#include "app/import/import_dialog.h"
 #include "app/window/about_dialog.h"
 #include "errors/capacities.h"
 #include "errors/error.h"
@@ -192,6 +193,27 @@ void CarelessUser::HookWindow() {
       }
     }
     last_box_text_ = text;
+  });
+  // The import: a hostile file or a cancel; the dialog's OK is enabled
+  // exactly while it shows an import, and is pressed now and then.
+  window.set_import_file_chooser([this](QWidget*, const QString&) {
+    std::optional<QString> answer = files_.OpenAnswer(random_);
+    Log(QStringLiteral("  the import asks for a file, answered %1").arg(Shown(answer)));
+    return answer;
+  });
+  window.set_import_presenter([this](ImportDialog& dialog) {
+    ++import_dialogs_;
+    const bool shows_import = dialog.imported().has_value();
+    if (dialog.OkButton()->isEnabled() != shows_import ||
+        dialog.error_text().isEmpty() != shows_import) {
+      Fault(QStringLiteral("the import dialog's OK and error disagree: %1")
+                .arg(dialog.error_text().left(300)));
+    }
+    const bool ok = shows_import && Below(2) == 0;
+    Log(QStringLiteral("  the import dialog is answered %1").arg(ok ? "OK" : "Cancel"));
+    // An import fills the table as a load does.
+    if (ok) load_elsewhere_ = true;
+    return ok;
   });
   window.set_about_presenter([this](QWidget* parent) {
     ++about_boxes_;
@@ -710,9 +732,23 @@ void CarelessUser::DropFiles() {
     QApplication::sendEvent(target, &dropped_here);
   };
   load_elsewhere_ = true;
+  const bool on_window = target->window() == &fixture_.window();
+  // A spreadsheet's .csv goes to the import once the drop has ended: its
+  // dialog, or the error box of a file that cannot be read.
+  if (dropped.has_value() && on_window &&
+      QFileInfo(*dropped).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0) {
+    const int offers = import_dialogs_ + error_boxes_;
+    drop();
+    QTest::qWait(0);
+    if (import_dialogs_ + error_boxes_ != offers + 1) {
+      Fault(QStringLiteral("a dropped .csv offered the import %1 times")
+                .arg(import_dialogs_ + error_boxes_ - offers));
+    }
+    return;
+  }
   // A drop on a widget of the window loads once the drop has ended; the
   // menu bar's and the panel's widgets belong to the window as well.
-  if (dropped.has_value() && target->window() == &fixture_.window()) {
+  if (dropped.has_value() && on_window) {
     CheckAgainstCopy(Action::kLoad, dropped, drop);
   } else {
     drop();

@@ -121,6 +121,7 @@ class CarelessUser : public QObject {
   int open_asks_ = 0;
   int save_asks_ = 0;
   bool load_elsewhere_ = false;
+  int import_dialogs_ = 0;
   bool quit_triggered_ = false;
   // The answer to the question before closing over unsaved table edits, in
   // this step; nothing when it was not asked.

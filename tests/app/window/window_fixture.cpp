@@ -19,6 +19,10 @@ WindowFixture::WindowFixture(const QString& settings_file)
     }
     return answer;
   });
+  // The import asks for no file and its dialog is cancelled unless a test
+  // answers them itself: nothing modal waits for a user.
+  window_->set_import_file_chooser([](QWidget*, const QString&) { return std::nullopt; });
+  window_->set_import_presenter([](ImportDialog&) { return false; });
   window_->close_question().set_presenter([this](QWidget*, const QString&, const QString& text) {
     close_questions_.push_back(text);
     CloseAnswer answer = CloseAnswer::kCancel;

@@ -1,7 +1,8 @@
 // The program's window for tests: Form1 inside it hooked as FormFixture
 // hooks it, the save dialog and the question before closing answering from
-// lists and recording what they were asked, and the recent profiles and the
-// last folder kept in a settings file of the test's own.
+// lists and recording what they were asked, the import's file chooser and
+// dialog cancelling, and the recent profiles and the last folder kept in a
+// settings file of the test's own.
 #pragma once
 
 #include <QSettings>
