@@ -8,8 +8,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -27,8 +27,8 @@ namespace {
 
 // The dose units the choice offers; any other the header may name is
 // still detected.
-constexpr std::array kDoseUnitNames = {"mGy/s", "uGy/s", "nGy/s", "Gy/s", "mGy/min",
-                                       "mGy/h", "Gy/min", "mGy", "uGy",  "relative"};
+constexpr std::array kDoseUnitNames = {"mGy/s", "uGy/s",  "nGy/s", "Gy/s", "mGy/min",
+                                       "mGy/h", "Gy/min", "mGy",   "uGy",  "relative"};
 constexpr std::array kPositionUnits = {PositionUnit::kMillimetre, PositionUnit::kCentimetre,
                                        PositionUnit::kMetre, PositionUnit::kSecond,
                                        PositionUnit::kMillisecond};
@@ -308,7 +308,8 @@ void ImportDialog::ConnectChoices() {
   // Typing a value picks its way of giving the table speed.
   connect(TableSpeed, &QLineEdit::textEdited, this, [this] { SpeedGiven->setChecked(true); });
   for (QLineEdit* field : {AcquisitionPitch, AcquisitionRotationTime, AcquisitionBeamWidth}) {
-    connect(field, &QLineEdit::textEdited, this, [this] { SpeedFromAcquisition->setChecked(true); });
+    connect(field, &QLineEdit::textEdited, this,
+            [this] { SpeedFromAcquisition->setChecked(true); });
   }
 }
 
@@ -356,8 +357,7 @@ void ImportDialog::ShowImported(const ImportedProfile& imported) {
   Summary->setText(SummaryHtml(ImportSummary(imported.report, format_)));
   ShowDetectedInChoices(&imported.report);
   PlotPreview(&imported);
-  ResamplingText->setText(
-      tr("Resampling: %1").arg(ResamplingStatement(imported.report, format_)));
+  ResamplingText->setText(tr("Resampling: %1").arg(ResamplingStatement(imported.report, format_)));
   Error->clear();
   OkButton()->setEnabled(true);
 }
@@ -427,9 +427,8 @@ void ImportDialog::PlotPreview(const ImportedProfile* imported) {
       value_axis->setRange(low_x, high_x > low_x ? high_x : low_x + 1);
     } else {
       value_axis->setRange(low_y, high_y);
-      value_axis->setTitleText(imported != nullptr
-                                   ? DoseAxisTitle(imported->report.units.dose.quantity)
-                                   : QString());
+      value_axis->setTitleText(
+          imported != nullptr ? DoseAxisTitle(imported->report.units.dose.quantity) : QString());
     }
     value_axis->applyNiceNumbers();
   }
@@ -448,8 +447,7 @@ std::optional<QString> ImportDialog::slice_number() const {
   return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
 }
 
-void ImportDialog::ShowCurrentSliceFields(const QString& slice_width,
-                                          const QString& slice_number) {
+void ImportDialog::ShowCurrentSliceFields(const QString& slice_width, const QString& slice_number) {
   const auto now = [](const QString& text) {
     return text.isEmpty() ? QString() : tr("now %1").arg(text);
   };

@@ -9,7 +9,9 @@
 namespace quorvane {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("quorvane::ImportSummary", text); }
+QString Tr(const char* text) {
+  return QCoreApplication::translate("quorvane::ImportSummary", text);
+}
 
 QString Number(double value, const NumberFormat& format) {
   return DecodeUtf8(NumberText(value, format));
@@ -64,10 +66,10 @@ QString LinesText(const ImportReport& report) {
 
 QString SamplesText(const ImportReport& report, const NumberFormat& format) {
   const ProfileGeometry& geometry = report.geometry;
-  const QString steps = geometry.equal_steps
-                            ? Tr("equal steps of %1 mm").arg(Number(geometry.median_step, format))
-                            : Tr("unequal steps, the median %1 mm")
-                                  .arg(Number(geometry.median_step, format));
+  const QString steps =
+      geometry.equal_steps
+          ? Tr("equal steps of %1 mm").arg(Number(geometry.median_step, format))
+          : Tr("unequal steps, the median %1 mm").arg(Number(geometry.median_step, format));
   return Tr("%1 from %2 to %3 mm, %4, %5")
       .arg(report.samples)
       .arg(Number(geometry.range_start, format), Number(geometry.range_end, format),
@@ -97,34 +99,34 @@ std::vector<SummaryRow> ImportSummary(const ImportReport& report, const NumberFo
   const ColumnUnits& units = report.units;
   std::vector<SummaryRow> rows = {
       {Tr("Encoding"), Text(EncodingName(report.encoding))},
-      {Tr("Delimiter"),
-       QStringLiteral("%1 (%2)").arg(DelimiterText(report.delimiter), Given(report.delimiter_given))},
+      {Tr("Delimiter"), QStringLiteral("%1 (%2)").arg(DelimiterText(report.delimiter),
+                                                      Given(report.delimiter_given))},
       {Tr("Decimal mark"), QStringLiteral("%1 (%2)").arg(QChar::fromLatin1(report.decimal_mark),
                                                          Given(report.decimal_mark_given))},
       {Tr("Lines"), LinesText(report)},
-      {Tr("Position"), Tr("%1, in %2 (%3)")
-                           .arg(ColumnText(report.position_column, report.position_column_name),
-                                Text(PositionUnitName(units.position)),
-                                SourceText(units.position_source))},
-      {Tr("Dose"), Tr("%1, in %2 (%3): %4")
-                       .arg(ColumnText(report.dose_column, report.dose_column_name),
-                            Text(units.dose.name), SourceText(units.dose_source),
-                            QuantityChoiceText(units.dose.quantity))},
+      {Tr("Position"),
+       Tr("%1, in %2 (%3)")
+           .arg(ColumnText(report.position_column, report.position_column_name),
+                Text(PositionUnitName(units.position)), SourceText(units.position_source))},
+      {Tr("Dose"),
+       Tr("%1, in %2 (%3): %4")
+           .arg(ColumnText(report.dose_column, report.dose_column_name), Text(units.dose.name),
+                SourceText(units.dose_source), QuantityChoiceText(units.dose.quantity))},
   };
   if (report.table_speed_mm_per_s.has_value()) {
-    rows.push_back({Tr("Table speed"),
-                    Tr("%1 mm/s (%2)")
-                        .arg(Number(*report.table_speed_mm_per_s, format),
-                             report.table_speed_from_acquisition
-                                 ? Tr("pitch x beam width / rotation time")
-                                 : Tr("as given"))});
+    rows.push_back({Tr("Table speed"), Tr("%1 mm/s (%2)")
+                                           .arg(Number(*report.table_speed_mm_per_s, format),
+                                                report.table_speed_from_acquisition
+                                                    ? Tr("pitch x beam width / rotation time")
+                                                    : Tr("as given"))});
   }
   rows.push_back({Tr("Samples"), SamplesText(report, format)});
   rows.push_back({Tr("Resampling"), ResamplingStatement(report, format)});
   if (report.geometry.centre.has_value()) {
-    rows.push_back({Tr("Centre"), Tr("half maximum centred at %1 mm, every position shifted by %2 mm")
-                                      .arg(Number(*report.geometry.centre, format),
-                                           Number(report.geometry.shift, format))});
+    rows.push_back(
+        {Tr("Centre"),
+         Tr("half maximum centred at %1 mm, every position shifted by %2 mm")
+             .arg(Number(*report.geometry.centre, format), Number(report.geometry.shift, format))});
   }
   rows.push_back({Tr("Profile"), Tr("%1 points, %2 mm apart")
                                      .arg(report.points)

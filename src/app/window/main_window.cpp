@@ -570,8 +570,9 @@ void ShowAboutDialog(QWidget* parent) {
 
 bool MainWindow::IsMenuShortcut(const QKeyEvent& key) const {
   const QKeySequence pressed(key.keyCombination());
-  for (const QAction* action : {load_action_, import_action_, save_table_action_, save_accumulated_action_,
-                                export_chart_action_, report_action_, quit_action_, draw_action_}) {
+  for (const QAction* action :
+       {load_action_, import_action_, save_table_action_, save_accumulated_action_,
+        export_chart_action_, report_action_, quit_action_, draw_action_}) {
     if (action->isEnabled() && action->shortcut() == pressed) return true;
   }
   return false;

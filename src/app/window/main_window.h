@@ -118,9 +118,7 @@ class MainWindow : public QMainWindow {
   // Shows the import dialog and returns whether the user chose OK; by
   // default modal over the window. Tests answer in place of the user.
   using ImportPresenter = std::function<bool(ImportDialog& dialog)>;
-  void set_import_presenter(ImportPresenter presenter) {
-    import_presenter_ = std::move(presenter);
-  }
+  void set_import_presenter(ImportPresenter presenter) { import_presenter_ = std::move(presenter); }
   // The import dialog for `path`; on OK its profile fills the table, Edit1
   // and the slice fields given, "draw" runs as after a Load, and the
   // readouts take the quantity the import's dose unit gives.

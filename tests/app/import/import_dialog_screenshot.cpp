@@ -58,7 +58,8 @@ int main(int argc, char* argv[]) {
   const QDir fixtures(QString::fromLocal8Bit(argv[1]) + QStringLiteral("/tests/import/fixtures"));
   const QDir out(QString::fromLocal8Bit(argv[2]));
   QWidget owner;
-  ImportDialog* german = Dialog(fixtures.filePath(QStringLiteral("german_excel_semicolon.csv")), &owner);
+  ImportDialog* german =
+      Dialog(fixtures.filePath(QStringLiteral("german_excel_semicolon.csv")), &owner);
   ImportDialog* probe = Dialog(fixtures.filePath(QStringLiteral("probe_1khz_ms_ugy.txt")), &owner);
   if (german == nullptr || probe == nullptr) {
     std::fprintf(stderr, "cannot read the fixtures under %s\n", argv[1]);

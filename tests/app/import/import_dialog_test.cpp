@@ -29,8 +29,8 @@
 using quorvane::Field;
 using quorvane::ImportDialog;
 using quorvane::MainWindow;
-using quorvane::TForm1;
 using quorvane::ProfileQuantity;
+using quorvane::TForm1;
 using quorvane::test_support::WindowFixture;
 
 Q_DECLARE_METATYPE(quorvane::ProfileQuantity)
@@ -74,9 +74,9 @@ const QStringList kAcquisition = {QStringLiteral("ImportSpeedFromAcquisition=on"
                                   QStringLiteral("ImportAcquisitionRotationTime=0.5"),
                                   QStringLiteral("ImportAcquisitionBeamWidth=40")};
 const QStringList kAcquisitionOptions = {
-    QStringLiteral("--acquisition-pitch"), QStringLiteral("1"),
+    QStringLiteral("--acquisition-pitch"),         QStringLiteral("1"),
     QStringLiteral("--acquisition-rotation-time"), QStringLiteral("0.5"),
-    QStringLiteral("--acquisition-beam-width"), QStringLiteral("40")};
+    QStringLiteral("--acquisition-beam-width"),    QStringLiteral("40")};
 
 // The preview's points, which must be the import's.
 void ExpectPreviewIsImport(const ImportDialog& dialog) {
@@ -131,23 +131,41 @@ void ImportDialogTest::detectedSettings_data() {
   QTest::addColumn<QStringList>("summary_parts");
   QTest::addColumn<int>("points");
   QTest::newRow("German spreadsheet: BOM, ';', decimal comma, units in the header")
-      << "german_excel_semicolon.csv" << ";" << "," << "mm" << "mGy/s"
-      << QStringList{"UTF-8 with byte-order mark", "; (detected)", ", (detected)",
+      << "german_excel_semicolon.csv"
+      << ";"
+      << ","
+      << "mm"
+      << "mGy/s"
+      << QStringList{"UTF-8 with byte-order mark",
+                     "; (detected)",
+                     ", (detected)",
                      "column 1 \"Position (mm)\", in mm (from the header)",
-                     "in mGy/s (from the header): Dose rate (mGy/s)", "none: the samples are"}
+                     "in mGy/s (from the header): Dose rate (mGy/s)",
+                     "none: the samples are"}
       << 121;
   QTest::newRow("positions in cm under a comment line")
-      << "positions_cm.txt" << "TAB" << "." << "cm" << "mGy/s"
+      << "positions_cm.txt"
+      << "TAB"
+      << "."
+      << "cm"
+      << "mGy/s"
       << QStringList{"TAB (detected)", "header rows: 1; data from line 3", "skipped: 1",
                      "in cm (from the header)", "from -30 to 30 mm"}
       << 241;
   QTest::newRow("image tool's gray values, unequal pixel steps")
-      << "image_tool_distance_gray.csv" << "," << "." << "mm" << "relative"
+      << "image_tool_distance_gray.csv"
+      << ","
+      << "."
+      << "mm"
+      << "relative"
       << QStringList{"\"Gray_Value\"", "Relative (uncalibrated)", "unequal steps",
                      "linear interpolation onto steps of"}
       << 0;
-  QTest::newRow("Latin-1 micro sign") << "latin1_micro.csv" << ";" << "," << "mm" << "uGy/s"
-                                      << QStringList{"Latin-1", "in uGy/s"} << 0;
+  QTest::newRow("Latin-1 micro sign") << "latin1_micro.csv"
+                                      << ";"
+                                      << ","
+                                      << "mm"
+                                      << "uGy/s" << QStringList{"Latin-1", "in uGy/s"} << 0;
 }
 
 void ImportDialogTest::detectedSettings() {
@@ -189,24 +207,30 @@ void ImportDialogTest::overrideChangesPreview_data() {
   QTest::addColumn<double>("value_factor");
   QTest::addColumn<QString>("dose_axis");
   QTest::addColumn<QString>("summary_part");
-  QTest::newRow("positions taken as cm") << "german_excel_semicolon.csv"
-                                         << QStringList{"ImportPositionUnit=cm"} << 10.0 << 1.0
-                                         << "Dose rate (mGy/s)" << "in cm (chosen)";
-  QTest::newRow("doses taken as uGy/s") << "german_excel_semicolon.csv"
-                                        << QStringList{"ImportDoseUnit=uGy/s"} << 1.0 << 0.001
-                                        << "Dose rate (mGy/s)" << "in uGy/s (chosen)";
+  QTest::newRow("positions taken as cm")
+      << "german_excel_semicolon.csv" << QStringList{"ImportPositionUnit=cm"} << 10.0 << 1.0
+      << "Dose rate (mGy/s)"
+      << "in cm (chosen)";
+  QTest::newRow("doses taken as uGy/s")
+      << "german_excel_semicolon.csv" << QStringList{"ImportDoseUnit=uGy/s"} << 1.0 << 0.001
+      << "Dose rate (mGy/s)"
+      << "in uGy/s (chosen)";
   QTest::newRow("doses taken as dose per rotation")
       << "german_excel_semicolon.csv" << QStringList{"ImportDoseUnit=mGy"} << 1.0 << 1.0
-      << "Dose (mGy)" << "Dose per rotation (mGy)";
+      << "Dose (mGy)"
+      << "Dose per rotation (mGy)";
   QTest::newRow("gray values taken as mGy/s")
       << "image_tool_xy.csv" << QStringList{"ImportDoseUnit=mGy/s"} << 1.0 << 1.0
-      << "Dose rate (mGy/s)" << "in mGy/s (chosen)";
+      << "Dose rate (mGy/s)"
+      << "in mGy/s (chosen)";
   QTest::newRow("delimiter and decimal mark chosen as detected")
       << "german_excel_semicolon.csv" << QStringList{"ImportDelimiter=;", "ImportDecimal=,"} << 1.0
-      << 1.0 << "Dose rate (mGy/s)" << "; (chosen)";
+      << 1.0 << "Dose rate (mGy/s)"
+      << "; (chosen)";
   QTest::newRow("columns swapped by name")
       << "image_tool_xy.csv" << QStringList{"ImportPositionColumn=x", "ImportDoseColumn=y"} << 1.0
-      << 1.0 << "Dose rate (mGy/s)" << "column 1 \"X\"";
+      << 1.0 << "Dose rate (mGy/s)"
+      << "column 1 \"X\"";
 }
 
 void ImportDialogTest::overrideChangesPreview() {
@@ -248,8 +272,7 @@ void ImportDialogTest::refusalShownAndMended_data() {
   QTest::addColumn<QStringList>("mending_choices");
   QTest::newRow("decimal point in a decimal-comma file")
       << "german_excel_semicolon.csv" << QStringList{"ImportDecimal=."}
-      << "is not a number with the decimal mark '.'"
-      << QStringList{"ImportDecimal=,"};
+      << "is not a number with the decimal mark '.'" << QStringList{"ImportDecimal=,"};
   QTest::newRow("comma for both delimiter and decimal mark")
       << "german_excel_semicolon.csv" << QStringList{"ImportDelimiter=,", "ImportDecimal=,"}
       << "needs a delimiter other than" << QStringList{"ImportDelimiter=;"};
@@ -269,8 +292,7 @@ void ImportDialogTest::refusalShownAndMended_data() {
       << "probe_1khz_ms_ugy.txt" << QStringList{} << "table speed of the recorded scan"
       << kAcquisition + QStringList{"ImportSpacing=0.5"};
   QTest::newRow("probe recording beyond 1025 samples")
-      << "probe_1khz_ms_ugy.txt" << kAcquisition << "1025"
-      << QStringList{"ImportSpacing=0.5"};
+      << "probe_1khz_ms_ugy.txt" << kAcquisition << "1025" << QStringList{"ImportSpacing=0.5"};
   QTest::newRow("acquisition without its beam width")
       << "probe_1khz_ms_ugy.txt"
       << QStringList{"ImportSpeedFromAcquisition=on", "ImportAcquisitionPitch=1",
@@ -315,8 +337,8 @@ void ImportDialogTest::okFillsTableAndDraws_data() {
       << ProfileQuantity::kRelative << "linear interpolation";
   QTest::newRow("doses per rotation in cm")
       << "positions_cm.txt" << QStringList{"ImportDoseUnit=mGy", "ImportSpacing=0.5"}
-      << QStringList{"--dose-unit", "mGy", "--spacing", "0.5"}
-      << ProfileQuantity::kDosePerRotation << "mean of the samples";
+      << QStringList{"--dose-unit", "mGy", "--spacing", "0.5"} << ProfileQuantity::kDosePerRotation
+      << "mean of the samples";
 }
 
 void ImportDialogTest::okFillsTableAndDraws() {
