@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "analysis/draw_measured_profile.h"
-#include "cli/file_bytes.h"
 #include "cli/import_report_output.h"
 #include "cli/standard_input_copy.h"
 #include "errors/error.h"
@@ -14,6 +13,7 @@
 #include "import/imported_table.h"
 #include "platform/standard_streams.h"
 #include "profile_io/atomic_file.h"
+#include "profile_io/file_bytes.h"
 #include "profile_io/header_line.h"
 #include "profile_io/save_profile_table.h"
 #include "workspace/memory_workspace.h"

@@ -7,9 +7,9 @@
 #include "app/common/utf8_text.h"
 #include "app/form/caught_error.h"
 #include "app/import/import_dialog.h"
-#include "app/import/import_file_bytes.h"
 #include "app/window/main_window.h"
 #include "import/imported_table.h"
+#include "profile_io/file_bytes.h"
 
 namespace quorvane {
 
@@ -30,7 +30,9 @@ void MainWindow::ImportProfileFile() {
 
 void MainWindow::OfferImport(const QString& path) {
   std::string bytes;
-  if (!RunCommand([&bytes, &path] { bytes = ImportFileBytes(path); })) return;
+  if (!RunCommand(
+          [&bytes, &path] { bytes = ReadFileBytes(QFile::encodeName(path).toStdString()); }))
+    return;
   ImportDialog dialog(path, std::move(bytes), form_->number_format(), this);
   dialog.ShowCurrentSliceFields(DecodeUtf8(form_->FieldText(Field::kEditSW)),
                                 DecodeUtf8(form_->FieldText(Field::kEditSN)));

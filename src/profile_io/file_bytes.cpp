@@ -1,11 +1,11 @@
-#include "cli/file_bytes.h"
+#include "profile_io/file_bytes.h"
 
 #include <array>
 
 #include "platform/read_only_file.h"
 #include "profile_io/file_error.h"
 
-namespace quorvane::cli {
+namespace quorvane {
 
 std::string ReadFileBytes(const std::string& path) {
   platform::ReadOnlyFile file;
@@ -22,4 +22,4 @@ std::string ReadFileBytes(const std::string& path) {
   return bytes;
 }
 
-}  // namespace quorvane::cli
+}  // namespace quorvane
