@@ -423,14 +423,16 @@ void ImportDialog::PlotPreview(const ImportedProfile* imported) {
   for (QAbstractAxis* axis : axes) {
     auto* value_axis = qobject_cast<QValueAxis*>(axis);
     if (value_axis == nullptr) continue;
+    // The positions span exactly the profile's range; the doses run from 0
+    // (or below) to a round maximum.
     if (axis->orientation() == Qt::Horizontal) {
       value_axis->setRange(low_x, high_x > low_x ? high_x : low_x + 1);
     } else {
       value_axis->setRange(low_y, high_y);
+      value_axis->applyNiceNumbers();
       value_axis->setTitleText(
           imported != nullptr ? DoseAxisTitle(imported->report.units.dose.quantity) : QString());
     }
-    value_axis->applyNiceNumbers();
   }
   PreviewSeries->replace(points);
 }
