@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextDocument>
 #include <QUrl>
@@ -21,6 +22,8 @@
 
 #include "app/common/utf8_text.h"
 #include "app/import/import_dialog.h"
+#include "errors/error_box_text.h"
+#include "errors/messages.h"
 #include "numbers/number_parse.h"
 #include "window/window_fixture.h"
 #include "workspace/profile_table.h"
@@ -98,6 +101,17 @@ void ExpectRefused(const ImportDialog& dialog, const QString& message_part) {
   QVERIFY(dialog.ResamplingText->text().isEmpty());
 }
 
+// Decimal numbers ("0.5", "ImportSpacing=0.5") with the window's decimal
+// separator, as the user types them into the dialog and into quorvane-calc.
+QStringList InLocale(QStringList items, const quorvane::NumberFormat& format) {
+  static const QRegularExpression kDecimal(QStringLiteral("(^|=)(-?\\d+)\\.(\\d+)$"));
+  const QString separator = quorvane::DecodeUtf8(format.decimal_separator());
+  for (QString& item : items) {
+    item.replace(kDecimal, QStringLiteral("\\1\\2") + separator + QStringLiteral("\\3"));
+  }
+  return items;
+}
+
 QString SummaryText(const ImportDialog& dialog) {
   QTextDocument document;
   document.setHtml(dialog.Summary->text());
@@ -120,6 +134,7 @@ class ImportDialogTest : public QObject {
   void okFillsTableAndDraws();
   void csvDropAndMenuOfferImport_data();
   void csvDropAndMenuOfferImport();
+  void unreadableFileShowsErrorBox();
 };
 
 void ImportDialogTest::detectedSettings_data() {
@@ -322,23 +337,27 @@ void ImportDialogTest::okFillsTableAndDraws_data() {
   QTest::addColumn<QStringList>("options");
   QTest::addColumn<ProfileQuantity>("quantity");
   QTest::addColumn<QString>("resampling");
+  QTest::addColumn<bool>("slice_fields");
   QTest::newRow("German spreadsheet, as detected")
       << "german_excel_semicolon.csv" << QStringList{} << QStringList{}
-      << ProfileQuantity::kDoseRate << "none";
+      << ProfileQuantity::kDoseRate << "none" << true;
+  QTest::newRow("German spreadsheet, no slice fields given")
+      << "german_excel_semicolon.csv" << QStringList{} << QStringList{}
+      << ProfileQuantity::kDoseRate << "none" << false;
   QTest::newRow("1 kHz probe recording, averaged onto 0.5 mm")
       << "probe_1khz_ms_ugy.txt" << kAcquisition + QStringList{"ImportSpacing=0.5"}
       << kAcquisitionOptions + QStringList{"--spacing", "0.5"} << ProfileQuantity::kDoseRate
-      << "mean of the samples";
+      << "mean of the samples" << true;
   QTest::newRow("unequal steps, centred")
       << "unequal_edges.txt" << QStringList{"ImportCentre=on"} << QStringList{"--centre"}
-      << ProfileQuantity::kDoseRate << "linear interpolation";
+      << ProfileQuantity::kDoseRate << "linear interpolation" << true;
   QTest::newRow("gray values: relative")
       << "image_tool_distance_gray.csv" << QStringList{} << QStringList{}
-      << ProfileQuantity::kRelative << "linear interpolation";
+      << ProfileQuantity::kRelative << "linear interpolation" << true;
   QTest::newRow("doses per rotation in cm")
       << "positions_cm.txt" << QStringList{"ImportDoseUnit=mGy", "ImportSpacing=0.5"}
       << QStringList{"--dose-unit", "mGy", "--spacing", "0.5"} << ProfileQuantity::kDosePerRotation
-      << "mean of the samples";
+      << "mean of the samples" << true;
 }
 
 void ImportDialogTest::okFillsTableAndDraws() {
@@ -347,16 +366,23 @@ void ImportDialogTest::okFillsTableAndDraws() {
   QFETCH(QStringList, options);
   QFETCH(ProfileQuantity, quantity);
   QFETCH(QString, resampling);
+  QFETCH(bool, slice_fields);
   const QString path = FixturePath(file);
   WindowFixture fixture;
   MainWindow& window = fixture.window();
+  TForm1& form = fixture.form();
+  const quorvane::NumberFormat& format = form.number_format();
+  form.EditSW->setText(QStringLiteral("10"));
+  form.EditSN->setText(QStringLiteral("2"));
+  const QStringList slices =
+      slice_fields ? QStringList{"ImportSliceWidth=5", "ImportSliceNumber=4"} : QStringList{};
   // The quantity before is another one, so that the import must set it.
   window.readouts_panel().SetQuantity(quantity == ProfileQuantity::kRelative
                                           ? ProfileQuantity::kDoseRate
                                           : ProfileQuantity::kRelative);
   QString shown_resampling;
   window.set_import_presenter([&](ImportDialog& dialog) {
-    Choose(dialog, choices + QStringList{"ImportSliceWidth=5", "ImportSliceNumber=4"});
+    Choose(dialog, InLocale(choices, format) + slices);
     shown_resampling = dialog.ResamplingText->text();
     return dialog.OkButton()->isEnabled();
   });
@@ -365,17 +391,19 @@ void ImportDialogTest::okFillsTableAndDraws() {
   QVERIFY2(shown_resampling.contains(resampling), qPrintable(shown_resampling));
 
   // The oracle: quorvane-calc import's profile file of the same file and
-  // options, headed by the slice fields' line.
+  // options (in the same locale), headed by the slice fields' line when
+  // they are given.
   QProcess calc;
+  const QStringList slice_options =
+      slice_fields ? QStringList{"--slice-width", "5", "--slice-number", "4"} : QStringList{};
   calc.start(QStringLiteral(QUORVANE_CALC_PATH),
-             QStringList{"import", path, "--slice-width", "5", "--slice-number", "4"} + options);
+             QStringList{"import", path} + slice_options + InLocale(options, format));
   QVERIFY(calc.waitForFinished(30000));
   QCOMPARE(calc.exitCode(), 0);
   QStringList lines = QString::fromUtf8(calc.readAllStandardOutput()).split(QLatin1Char('\n'));
-  QCOMPARE(lines.takeFirst(), QStringLiteral("5\t4"));
+  if (slice_fields) QCOMPARE(lines.takeFirst(), QStringLiteral("5\t4"));
   while (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
 
-  TForm1& form = fixture.form();
   QCOMPARE(quorvane::PointCount(form), static_cast<std::int32_t>(lines.size()));
   const QList<QPointF> measured = form.Series1->points();
   QCOMPARE(measured.size(), lines.size());
@@ -391,15 +419,16 @@ void ImportDialogTest::okFillsTableAndDraws() {
              quorvane::ParseStoredNumber(quorvane::EncodeUtf8(cells[1]), form.number_format()));
   }
   QCOMPARE(form.Edit1->text(), path);
-  QCOMPARE(form.EditSW->text(), QStringLiteral("5"));
-  QCOMPARE(form.EditSN->text(), QStringLiteral("4"));
+  // Slice fields not given keep their values, marked as carried over.
+  QCOMPARE(form.EditSW->text(), slice_fields ? QStringLiteral("5") : QStringLiteral("10"));
+  QCOMPARE(form.EditSN->text(), slice_fields ? QStringLiteral("4") : QStringLiteral("2"));
   QVERIFY(!form.EditFWHM->text().isEmpty());
   QCOMPARE(form.results_action(), QStringLiteral("Import"));
   QCOMPARE(form.table_file(), path);
   QVERIFY(!form.table_edited());
   QCOMPARE(window.readouts_panel().quantity(), quantity);
-  QVERIFY(!window.carried_over_fields().IsMarked(*form.EditSW));
-  QVERIFY(!window.carried_over_fields().IsMarked(*form.EditSN));
+  QCOMPARE(window.carried_over_fields().IsMarked(*form.EditSW), !slice_fields);
+  QCOMPARE(window.carried_over_fields().IsMarked(*form.EditSN), !slice_fields);
   QVERIFY2(window.readouts_panel().measured_heading().contains(file),
            qPrintable(window.readouts_panel().measured_heading()));
 }
@@ -446,6 +475,23 @@ void ImportDialogTest::csvDropAndMenuOfferImport() {
   QCOMPARE(window.form().Edit1->text(), edit1_before);
   QVERIFY(fixture.shown_errors().empty());
   QCOMPARE(window.form().table_file(), QString());
+}
+
+// A file that cannot be read opens no dialog: the error box gives "Load"'s
+// message for it.
+void ImportDialogTest::unreadableFileShowsErrorBox() {
+  WindowFixture fixture;
+  bool dialog_shown = false;
+  fixture.window().set_import_presenter([&](ImportDialog&) {
+    dialog_shown = true;
+    return true;
+  });
+  fixture.window().OfferImport(FixturePath(QStringLiteral("no_such_file.csv")));
+  QVERIFY(!dialog_shown);
+  QCOMPARE(fixture.shown_errors().size(), std::size_t{1});
+  QCOMPARE(fixture.shown_errors().front().text,
+           quorvane::DecodeUtf8(quorvane::ErrorBoxText(quorvane::messages::kFileNotFound)));
+  QCOMPARE(fixture.form().table_file(), QString());
 }
 
 QTEST_MAIN(ImportDialogTest)
