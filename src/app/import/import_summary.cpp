@@ -9,9 +9,10 @@
 namespace quorvane {
 namespace {
 
-QString Tr(const char* text) {
-  return QCoreApplication::translate("quorvane::ImportSummary", text);
-}
+// The summary's words, under one context for the translations.
+class ImportSummaryTexts {
+  Q_DECLARE_TR_FUNCTIONS(ImportSummary)
+};
 
 QString Number(double value, const NumberFormat& format) {
   return DecodeUtf8(NumberText(value, format));
@@ -19,18 +20,20 @@ QString Number(double value, const NumberFormat& format) {
 
 QString Text(std::string_view text) { return DecodeUtf8(text); }
 
-QString Given(bool given) { return given ? Tr("chosen") : Tr("detected"); }
+QString Given(bool given) {
+  return given ? ImportSummaryTexts::tr("chosen") : ImportSummaryTexts::tr("detected");
+}
 
 QString SourceText(UnitSource source) {
   switch (source) {
     case UnitSource::kOption:
-      return Tr("chosen");
+      return ImportSummaryTexts::tr("chosen");
     case UnitSource::kHeader:
-      return Tr("from the header");
+      return ImportSummaryTexts::tr("from the header");
     case UnitSource::kColumnName:
-      return Tr("from the column name");
+      return ImportSummaryTexts::tr("from the column name");
     case UnitSource::kAssumed:
-      return Tr("assumed");
+      return ImportSummaryTexts::tr("assumed");
   }
   return QString();
 }
@@ -38,9 +41,9 @@ QString SourceText(UnitSource source) {
 QString DelimiterText(Delimiter delimiter) {
   switch (delimiter) {
     case Delimiter::kTab:
-      return Tr("TAB");
+      return ImportSummaryTexts::tr("TAB");
     case Delimiter::kSpaces:
-      return Tr("spaces");
+      return ImportSummaryTexts::tr("spaces");
     case Delimiter::kSemicolon:
     case Delimiter::kComma:
       break;
@@ -50,13 +53,13 @@ QString DelimiterText(Delimiter delimiter) {
 
 // `column 2 "Dose (uGy/s)"`, or `column 2` without header rows.
 QString ColumnText(std::size_t column, const std::string& name) {
-  const QString number = Tr("column %1").arg(column);
+  const QString number = ImportSummaryTexts::tr("column %1").arg(column);
   if (name.empty()) return number;
   return QStringLiteral("%1 \"%2\"").arg(number, Text(name));
 }
 
 QString LinesText(const ImportReport& report) {
-  return Tr("%1 in all; header rows: %2; data from line %3 to %4; skipped: %5")
+  return ImportSummaryTexts::tr("%1 in all; header rows: %2; data from line %3 to %4; skipped: %5")
       .arg(report.lines)
       .arg(report.header_rows)
       .arg(report.first_data_line)
@@ -68,12 +71,15 @@ QString SamplesText(const ImportReport& report, const NumberFormat& format) {
   const ProfileGeometry& geometry = report.geometry;
   const QString steps =
       geometry.equal_steps
-          ? Tr("equal steps of %1 mm").arg(Number(geometry.median_step, format))
-          : Tr("unequal steps, the median %1 mm").arg(Number(geometry.median_step, format));
-  return Tr("%1 from %2 to %3 mm, %4, %5")
+          ? ImportSummaryTexts::tr("equal steps of %1 mm").arg(Number(geometry.median_step, format))
+          : ImportSummaryTexts::tr("unequal steps, the median %1 mm")
+                .arg(Number(geometry.median_step, format));
+  return ImportSummaryTexts::tr("%1 from %2 to %3 mm, %4, %5")
       .arg(report.samples)
       .arg(Number(geometry.range_start, format), Number(geometry.range_end, format),
-           geometry.descending ? Tr("descending") : Tr("ascending"), steps);
+           geometry.descending ? ImportSummaryTexts::tr("descending")
+                               : ImportSummaryTexts::tr("ascending"),
+           steps);
 }
 
 }  // namespace
@@ -83,12 +89,13 @@ QString ResamplingStatement(const ImportReport& report, const NumberFormat& form
   const QString spacing = Number(geometry.spacing, format);
   switch (geometry.resampling) {
     case Resampling::kNone:
-      return Tr("none: the samples are the profile");
+      return ImportSummaryTexts::tr("none: the samples are the profile");
     case Resampling::kInterpolation:
-      return Tr("linear interpolation onto steps of %1 mm").arg(spacing);
+      return ImportSummaryTexts::tr("linear interpolation onto steps of %1 mm").arg(spacing);
     case Resampling::kMean:
-      return Tr("the mean of the samples in each step of %1 mm (%2 steps without a sample "
-                "interpolated)")
+      return ImportSummaryTexts::tr(
+                 "the mean of the samples in each step of %1 mm (%2 steps without a sample "
+                 "interpolated)")
           .arg(spacing)
           .arg(geometry.interpolated_steps);
   }
@@ -98,39 +105,43 @@ QString ResamplingStatement(const ImportReport& report, const NumberFormat& form
 std::vector<SummaryRow> ImportSummary(const ImportReport& report, const NumberFormat& format) {
   const ColumnUnits& units = report.units;
   std::vector<SummaryRow> rows = {
-      {Tr("Encoding"), Text(EncodingName(report.encoding))},
-      {Tr("Delimiter"), QStringLiteral("%1 (%2)").arg(DelimiterText(report.delimiter),
-                                                      Given(report.delimiter_given))},
-      {Tr("Decimal mark"), QStringLiteral("%1 (%2)").arg(QChar::fromLatin1(report.decimal_mark),
-                                                         Given(report.decimal_mark_given))},
-      {Tr("Lines"), LinesText(report)},
-      {Tr("Position"),
-       Tr("%1, in %2 (%3)")
+      {ImportSummaryTexts::tr("Encoding"), Text(EncodingName(report.encoding))},
+      {ImportSummaryTexts::tr("Delimiter"),
+       QStringLiteral("%1 (%2)").arg(DelimiterText(report.delimiter),
+                                     Given(report.delimiter_given))},
+      {ImportSummaryTexts::tr("Decimal mark"),
+       QStringLiteral("%1 (%2)").arg(QChar::fromLatin1(report.decimal_mark),
+                                     Given(report.decimal_mark_given))},
+      {ImportSummaryTexts::tr("Lines"), LinesText(report)},
+      {ImportSummaryTexts::tr("Position"),
+       ImportSummaryTexts::tr("%1, in %2 (%3)")
            .arg(ColumnText(report.position_column, report.position_column_name),
                 Text(PositionUnitName(units.position)), SourceText(units.position_source))},
-      {Tr("Dose"),
-       Tr("%1, in %2 (%3): %4")
+      {ImportSummaryTexts::tr("Dose"),
+       ImportSummaryTexts::tr("%1, in %2 (%3): %4")
            .arg(ColumnText(report.dose_column, report.dose_column_name), Text(units.dose.name),
                 SourceText(units.dose_source), QuantityChoiceText(units.dose.quantity))},
   };
   if (report.table_speed_mm_per_s.has_value()) {
-    rows.push_back({Tr("Table speed"), Tr("%1 mm/s (%2)")
-                                           .arg(Number(*report.table_speed_mm_per_s, format),
-                                                report.table_speed_from_acquisition
-                                                    ? Tr("pitch x beam width / rotation time")
-                                                    : Tr("as given"))});
+    rows.push_back({ImportSummaryTexts::tr("Table speed"),
+                    ImportSummaryTexts::tr("%1 mm/s (%2)")
+                        .arg(Number(*report.table_speed_mm_per_s, format),
+                             report.table_speed_from_acquisition
+                                 ? ImportSummaryTexts::tr("pitch x beam width / rotation time")
+                                 : ImportSummaryTexts::tr("as given"))});
   }
-  rows.push_back({Tr("Samples"), SamplesText(report, format)});
-  rows.push_back({Tr("Resampling"), ResamplingStatement(report, format)});
+  rows.push_back({ImportSummaryTexts::tr("Samples"), SamplesText(report, format)});
+  rows.push_back({ImportSummaryTexts::tr("Resampling"), ResamplingStatement(report, format)});
   if (report.geometry.centre.has_value()) {
     rows.push_back(
-        {Tr("Centre"),
-         Tr("half maximum centred at %1 mm, every position shifted by %2 mm")
+        {ImportSummaryTexts::tr("Centre"),
+         ImportSummaryTexts::tr("half maximum centred at %1 mm, every position shifted by %2 mm")
              .arg(Number(*report.geometry.centre, format), Number(report.geometry.shift, format))});
   }
-  rows.push_back({Tr("Profile"), Tr("%1 points, %2 mm apart")
-                                     .arg(report.points)
-                                     .arg(Number(report.geometry.spacing, format))});
+  rows.push_back(
+      {ImportSummaryTexts::tr("Profile"), ImportSummaryTexts::tr("%1 points, %2 mm apart")
+                                              .arg(report.points)
+                                              .arg(Number(report.geometry.spacing, format))});
   return rows;
 }
 
