@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QUrl>
@@ -135,6 +136,7 @@ class ImportDialogTest : public QObject {
   void csvDropAndMenuOfferImport_data();
   void csvDropAndMenuOfferImport();
   void unreadableFileShowsErrorBox();
+  void recordedScanKeptForTheNextImport();
 };
 
 void ImportDialogTest::detectedSettings_data() {
@@ -492,6 +494,44 @@ void ImportDialogTest::unreadableFileShowsErrorBox() {
   QCOMPARE(fixture.shown_errors().front().text,
            quorvane::DecodeUtf8(quorvane::ErrorBoxText(quorvane::messages::kFileNotFound)));
   QCOMPARE(fixture.form().table_file(), QString());
+}
+
+// The recorded scan's values come back in the next import's dialog, also
+// after a restart (the same settings file); a cancelled dialog keeps none.
+void ImportDialogTest::recordedScanKeptForTheNextImport() {
+  const QString path = FixturePath(QStringLiteral("probe_1khz_ms_ugy.txt"));
+  QTemporaryDir folder;
+  const QString settings = folder.filePath(QStringLiteral("quorvane.ini"));
+  {
+    WindowFixture fixture(settings);
+    fixture.window().set_import_presenter([](ImportDialog& dialog) {
+      Choose(dialog, kAcquisition + QStringList{"ImportSpacing=0.5"});
+      return true;
+    });
+    fixture.window().OfferImport(path);
+    QVERIFY(fixture.shown_errors().empty());
+    fixture.window().set_import_presenter([](ImportDialog& dialog) {
+      Choose(dialog, QStringList{"ImportSpeedGiven=on", "ImportTableSpeed=99"});
+      return false;
+    });
+    fixture.window().OfferImport(path);
+  }
+  WindowFixture restarted(settings);
+  QStringList shown;
+  bool from_acquisition = false;
+  QString error;
+  restarted.window().set_import_presenter([&](ImportDialog& dialog) {
+    shown = {dialog.AcquisitionPitch->text(), dialog.AcquisitionRotationTime->text(),
+             dialog.AcquisitionBeamWidth->text(), dialog.TableSpeed->text()};
+    from_acquisition = dialog.SpeedFromAcquisition->isChecked();
+    error = dialog.error_text();
+    return false;
+  });
+  restarted.window().OfferImport(path);
+  QCOMPARE(shown, (QStringList{"1", "0.5", "40", ""}));
+  QVERIFY(from_acquisition);
+  // Only the spacing is not kept: the refusal names the limit.
+  QVERIFY2(error.contains(QStringLiteral("1025")), qPrintable(error));
 }
 
 QTEST_MAIN(ImportDialogTest)
