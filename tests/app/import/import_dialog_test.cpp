@@ -504,12 +504,14 @@ void ImportDialogTest::recordedScanKeptForTheNextImport() {
   const QString settings = folder.filePath(QStringLiteral("quorvane.ini"));
   {
     WindowFixture fixture(settings);
-    fixture.window().set_import_presenter([](ImportDialog& dialog) {
-      Choose(dialog, kAcquisition + QStringList{"ImportSpacing=0.5"});
+    const quorvane::NumberFormat& format = fixture.form().number_format();
+    fixture.window().set_import_presenter([&format](ImportDialog& dialog) {
+      Choose(dialog, InLocale(kAcquisition + QStringList{"ImportSpacing=0.5"}, format));
       return true;
     });
     fixture.window().OfferImport(path);
     QVERIFY(fixture.shown_errors().empty());
+    QCOMPARE(fixture.form().table_file(), path);
     fixture.window().set_import_presenter([](ImportDialog& dialog) {
       Choose(dialog, QStringList{"ImportSpeedGiven=on", "ImportTableSpeed=99"});
       return false;
@@ -528,7 +530,7 @@ void ImportDialogTest::recordedScanKeptForTheNextImport() {
     return false;
   });
   restarted.window().OfferImport(path);
-  QCOMPARE(shown, (QStringList{"1", "0.5", "40", ""}));
+  QCOMPARE(shown, InLocale({"1", "0.5", "40", ""}, restarted.form().number_format()));
   QVERIFY(from_acquisition);
   // Only the spacing is not kept: the refusal names the limit.
   QVERIFY2(error.contains(QStringLiteral("1025")), qPrintable(error));
