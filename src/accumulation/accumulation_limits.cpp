@@ -2,45 +2,44 @@
 
 #include "accumulation/accumulation_workspace.h"
 #include "errors/error.h"
-#include "errors/messages.h"
 #include "workspace/profile_values.h"
 
 namespace quorvane {
 namespace {
 
-using MessageOf = std::string (*)(std::string_view value);
-
-[[noreturn]] void Refuse(MessageOf message, Int128 value) {
-  throw RefusalError(message(IntegerText(value)));
+// The refusal with the value, and the capacity where the message quotes it.
+template <typename... Capacity>
+[[noreturn]] void Refuse(MessageId message, Int128 value, Capacity... capacity) {
+  throw RefusalError(Say(message, IntegerText(value), IntegerText(Int128{capacity})...));
 }
 
 }  // namespace
 
 void CheckPointCountWithinCapacity(std::int64_t point_count) {
-  if (point_count > kProfileCapacity) Refuse(messages::ProfileTooLong, point_count);
+  if (point_count > kProfileCapacity) {
+    Refuse(MessageId::kProfileTooLong, point_count, kProfileCapacity);
+  }
 }
 
 void CheckProfileHasPoints(std::int64_t point_count) {
-  if (point_count < 1) throw RefusalError(std::string(messages::kProfileWithoutPoints));
+  if (point_count < 1) throw RefusalError(Say(MessageId::kProfileWithoutPoints));
 }
 
 void CheckTableIncrementNotNegative(std::int64_t increment) {
-  if (increment < 0) Refuse(messages::NegativeTableIncrement, increment);
+  if (increment < 0) Refuse(MessageId::kNegativeTableIncrement, increment);
 }
 
 void CheckRotationsAtLeastOne(std::int64_t rotations) {
-  if (rotations < 1) Refuse(messages::TooFewRotations, rotations);
+  if (rotations < 1) Refuse(MessageId::kTooFewRotations, rotations);
 }
 
 void CheckTotalFeedAtLeastOne(std::int64_t total_feed) {
-  if (total_feed < 1) {
-    Refuse(messages::TotalFeedBelowOneSample, total_feed);
-  }
+  if (total_feed < 1) Refuse(MessageId::kTotalFeedBelowOneSample, total_feed);
 }
 
 void CheckAccumulatedLengthWithinCapacity(Int128 length) {
   if (length > kAccumulationCapacity) {
-    Refuse(messages::AccumulatedLengthTooLong, length);
+    Refuse(MessageId::kAccumulatedLengthTooLong, length, kAccumulationCapacity);
   }
 }
 

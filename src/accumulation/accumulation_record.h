@@ -9,11 +9,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <optional>
 #include <vector>
 
 #include "accumulation/scan_action.h"
 #include "analysis/half_maximum.h"
+#include "errors/message.h"
 
 namespace quorvane {
 
@@ -44,8 +45,8 @@ struct AccumulationRecord {
 
   // "not equally spaced: ..." where the table's positions, as far as they
   // read as numbers, do not keep the spacing of rows 1 and 2 that the
-  // accumulation took for all of them; empty otherwise (equal_spacing.h).
-  std::string spacing_note;
+  // accumulation took for all of them; none otherwise (equal_spacing.h).
+  std::optional<Message> spacing_note;
 
   bool IsHelical() const { return action == ScanAction::kHelicalScan; }
   // The samples between copies: table_increment (CalMS) or feed_per_rotation

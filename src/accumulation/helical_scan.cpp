@@ -10,10 +10,9 @@
 #include "accumulation/whole_sample_count.h"
 #include "errors/invariant.h"
 #include "numbers/extended.h"
-#include "numbers/integer_parse.h"
 #include "numbers/integer_text.h"
-#include "numbers/number_parse.h"
 #include "workspace/profile_values.h"
+#include "workspace/workspace_numbers.h"
 
 namespace quorvane {
 namespace {
@@ -37,8 +36,7 @@ std::int64_t TotalFeed(std::int32_t rotations, double beam_width, double beam_pi
 
 std::int32_t AccumulateHelicalScan(const Workspace& workspace, AccumulationWorkspace& accumulation,
                                    SuperpositionKernel superpose) {
-  const double beam_pitch =
-      ParseStoredNumber(workspace.FieldText(Field::kEditBP), workspace.number_format());
+  const double beam_pitch = StoredFieldNumber(workspace, Field::kEditBP);
   // A table of fewer than two rows holds no data rows.
   const std::int32_t point_count = std::max(PointCount(workspace), 0);
   CheckPointCountWithinCapacity(point_count);
@@ -48,7 +46,7 @@ std::int32_t AccumulateHelicalScan(const Workspace& workspace, AccumulationWorks
   accumulation.ClearPositionsAndDoses();
   ReadProfileValues(workspace, point_count, accumulation);
   const std::int64_t feed = FeedPerRotation(beam_width, beam_pitch, spacing);
-  const std::int32_t rotations = ParseInteger(workspace.FieldText(Field::kEditnRot));
+  const std::int32_t rotations = FieldInteger(workspace, Field::kEditnRot);
   const std::int64_t total_feed = TotalFeed(rotations, beam_width, beam_pitch, spacing);
   CheckTotalFeedAtLeastOne(total_feed);
   const Int128 length = Int128{total_feed} + point_count;

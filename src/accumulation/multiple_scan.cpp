@@ -6,11 +6,11 @@
 #include "accumulation/accumulation_limits.h"
 #include "accumulation/accumulation_steps.h"
 #include "accumulation/superposition.h"
+#include "errors/error.h"
 #include "numbers/extended.h"
-#include "numbers/integer_parse.h"
 #include "numbers/integer_text.h"
-#include "numbers/number_parse.h"
 #include "workspace/profile_values.h"
+#include "workspace/workspace_numbers.h"
 
 namespace quorvane {
 namespace {
@@ -33,15 +33,15 @@ std::int32_t AccumulateMultipleScans(const Workspace& workspace,
   CheckProfileHasPoints(point_count);
   const double spacing = SampleSpacing(workspace);
   const double beam_width = NominalBeamWidth(workspace);
-  const Extended beam_pitch =
-      ParseNumber(workspace.FieldText(Field::kEditBP), workspace.number_format());
+  const Extended beam_pitch = FieldNumber(workspace, Field::kEditBP);
   const std::int64_t increment = TableIncrement(beam_pitch, beam_width, spacing);
   CheckTableIncrementNotNegative(increment);
 
   accumulation.ClearPositionsAndDoses();
   ReadProfileValues(workspace, point_count, accumulation);
-  const std::int32_t rotations = ParseInteger(workspace.FieldText(Field::kEditnRot));
-  CheckRotationsAtLeastOne(rotations);
+  const std::int32_t rotations = FieldInteger(workspace, Field::kEditnRot);
+  AtPlace([] { return FieldPlace(Field::kEditnRot); },
+          [&] { CheckRotationsAtLeastOne(rotations); });
   const Int128 length = Int128{rotations} * increment + point_count;
   CheckAccumulatedLengthWithinCapacity(length);
 

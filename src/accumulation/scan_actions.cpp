@@ -61,7 +61,7 @@ AccumulationRecord RecordWithoutArrays(ScanAction action, const Workspace& works
   record.feed_per_rotation = used.feed_per_rotation;
   record.total_feed = used.total_feed;
   record.spacing_note =
-      UnequalSpacingNote(TablePositions(workspace, used.point_count), workspace.number_format());
+      UnequalSpacing(TablePositions(workspace, used.point_count), workspace.number_format());
   return record;
 }
 

@@ -16,14 +16,20 @@
 // or equal ones throughout, are equally spaced.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
+#include "errors/message.h"
 #include "numbers/number_format.h"
 
 namespace quorvane {
 
-// The note, or the empty text where the positions are equally spaced.
+// The note, or none where the positions are equally spaced.
+std::optional<Message> UnequalSpacing(std::span<const double> positions,
+                                      const NumberFormat& format);
+
+// The note as the tool has always written it, or the empty text.
 std::string UnequalSpacingNote(std::span<const double> positions, const NumberFormat& format);
 
 }  // namespace quorvane

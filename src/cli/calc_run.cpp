@@ -106,10 +106,10 @@ void TakeProfile(const CalcCommand& command, const std::string& load_path, Works
   results.measured = imported.measured;
   if (!command.quantity_given) results.quantity = imported.quantity;
   if (command.rotation_time && results.quantity != ProfileQuantity::kDoseRate) {
-    throw RefusalError(messages::ImportRotationTimeForRateOnly(
-        results.quantity == ProfileQuantity::kDosePerRotation
-            ? messages::kImportHoldsDosePerRotation
-            : messages::kImportHoldsRelative));
+    throw RefusalError(Say(MessageId::kImportRotationTimeForRateOnly,
+                           Say(results.quantity == ProfileQuantity::kDosePerRotation
+                                   ? MessageId::kImportHoldsDosePerRotation
+                                   : MessageId::kImportHoldsRelative)));
   }
 }
 

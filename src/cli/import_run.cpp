@@ -48,7 +48,7 @@ bool PassesHeaderTest(std::string_view text, const NumberFormat& format) {
 struct WrittenProfile {
   std::string text;
   bool header_line = false;
-  std::optional<std::string> note;  // a slice number that no header line can carry
+  std::optional<Message> note;  // a slice number that no header line can carry
 };
 
 // The profile file's text, as the table save writes it.
@@ -63,9 +63,9 @@ WrittenProfile ProfileFile(const CalcCommand& command, const ImportedProfile& im
   if (!written.header_line) {
     const std::string first_dose = workspace.CellText(kDoseRateColumn, 1);
     if (PassesHeaderTest(first_dose, format)) {
-      throw RefusalError(messages::ImportFirstDoseReadAsHeader(first_dose));
+      throw RefusalError(Say(MessageId::kImportFirstDoseReadAsHeader, first_dose));
     }
-    if (!slice_number.empty()) written.note = messages::ImportNoHeaderLine(slice_number);
+    if (!slice_number.empty()) written.note = Say(MessageId::kImportNoHeaderLine, slice_number);
   }
   written.text = ProfileTableFileText(workspace);
   return written;
@@ -90,7 +90,8 @@ int Run(const CalcCommand& command, const std::string& path, const NumberFormat&
     return kErrorStatus;
   }
   if (written.note)
-    WriteAll(StandardStream::kError, "quorvane-calc: note: " + *written.note + "\n");
+    WriteAll(StandardStream::kError,
+             "quorvane-calc: note: " + MessageText(*written.note, Language::kAsAlways) + "\n");
   const bool report_wanted = command.report || command.json;
   if (command.output) {
     try {

@@ -75,7 +75,7 @@ double Number(const ImportSettings& settings, ImportSetting setting, const Numbe
   } catch (const Error&) {
   }
   throw RefusalError(
-      messages::ImportOptionNotANumber(NameOf(setting), text, format.decimal_separator()));
+      Say(MessageId::kImportOptionNotANumber, NameOf(setting), text, format.decimal_separator()));
 }
 
 std::optional<double> OptionalNumber(const ImportSettings& settings, ImportSetting setting,

@@ -2,34 +2,41 @@
 
 #include <utility>
 
-#include "errors/messages.h"
-
 namespace quorvane {
 
-Error::Error(ErrorKind kind, std::string message) : kind_(kind), message_(std::move(message)) {}
+Error::Error(ErrorKind kind, std::string message) : Error(kind, Verbatim(std::move(message))) {}
+
+Error::Error(ErrorKind kind, Message statement)
+    : kind_(kind),
+      statement_(std::move(statement)),
+      message_(MessageText(statement_, Language::kAsAlways)) {}
 
 Error InvalidOperationError() {
-  return Error(ErrorKind::kInvalidOperation, std::string(messages::kInvalidOperation));
+  return Error(ErrorKind::kInvalidOperation, Say(MessageId::kInvalidOperation));
 }
 
 Error DivisionByZeroError() {
-  return Error(ErrorKind::kDivisionByZero, std::string(messages::kDivisionByZero));
+  return Error(ErrorKind::kDivisionByZero, Say(MessageId::kDivisionByZero));
 }
 
-Error OverflowError() { return Error(ErrorKind::kOverflow, std::string(messages::kOverflow)); }
+Error OverflowError() { return Error(ErrorKind::kOverflow, Say(MessageId::kOverflow)); }
 
 Error NumberConversionError(std::string_view text) {
-  return Error(ErrorKind::kConversion, messages::NotANumber(text));
+  return Error(ErrorKind::kConversion, Say(MessageId::kNotANumber, text));
 }
 
 Error IntegerConversionError(std::string_view text) {
-  return Error(ErrorKind::kConversion, messages::NotAnInteger(text));
+  return Error(ErrorKind::kConversion, Say(MessageId::kNotAnInteger, text));
 }
 
 Error InputOutputError(std::string message) {
   return Error(ErrorKind::kInputOutput, std::move(message));
 }
 
-Error RefusalError(std::string message) { return Error(ErrorKind::kRefusal, std::move(message)); }
+Error InputOutputError(Message statement) {
+  return Error(ErrorKind::kInputOutput, std::move(statement));
+}
+
+Error RefusalError(Message statement) { return Error(ErrorKind::kRefusal, std::move(statement)); }
 
 }  // namespace quorvane

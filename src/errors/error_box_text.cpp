@@ -10,4 +10,11 @@ std::string ErrorBoxText(std::string_view message) {
   return text;
 }
 
+std::string ErrorBoxText(const Error& error, Language language) {
+  if (language == Language::kAsAlways) return ErrorBoxText(error.message());
+  std::string text = ErrorBoxText(MessageText(error.statement(), language));
+  if (error.place()) text += "\n" + MessageText(*error.place(), language);
+  return text;
+}
+
 }  // namespace quorvane

@@ -4,7 +4,6 @@
 
 #include "errors/error.h"
 #include "errors/invariant.h"
-#include "errors/messages.h"
 #include "import/import_number.h"
 #include "numbers/integer_text.h"
 
@@ -51,7 +50,7 @@ std::size_t ColumnOf(const TableStart& start, std::string_view request) {
   if (IsWholeNumber(request)) {
     const std::size_t number = std::stoul(std::string(request));
     if (number >= 1 && number <= columns) return number - 1;
-    throw RefusalError(messages::ImportNoColumnNumber(request, ColumnList(start)));
+    throw RefusalError(Say(MessageId::kImportNoColumnNumber, request, ColumnList(start)));
   }
   const std::string wanted = Lower(request);
   for (std::size_t column = 0; column < columns; ++column) {
@@ -59,7 +58,7 @@ std::size_t ColumnOf(const TableStart& start, std::string_view request) {
     if (name.empty()) continue;
     if (Lower(name) == wanted || Lower(NameWithoutUnit(name)) == wanted) return column;
   }
-  throw RefusalError(messages::ImportNoColumnNamed(request, ColumnList(start)));
+  throw RefusalError(Say(MessageId::kImportNoColumnNamed, request, ColumnList(start)));
 }
 
 }  // namespace
@@ -69,7 +68,7 @@ ChosenColumns ChooseColumns(const TableStart& start, char decimal_mark,
   if (request) {
     const ChosenColumns chosen{ColumnOf(start, request->position), ColumnOf(start, request->dose)};
     if (chosen.position == chosen.dose) {
-      throw RefusalError(std::string(messages::kImportSameColumnTwice));
+      throw RefusalError(Say(MessageId::kImportSameColumnTwice));
     }
     return chosen;
   }

@@ -1,7 +1,6 @@
 #include "import/column_units.h"
 
 #include "errors/error.h"
-#include "errors/messages.h"
 #include "numbers/integer_text.h"
 
 namespace quorvane {
@@ -65,8 +64,8 @@ ColumnUnits ResolveColumnUnits(const std::vector<std::string>& position_cells,
              })) {
     const std::optional<PositionUnit> unit = PositionUnitFromName(*text);
     if (!unit) {
-      throw RefusalError(messages::ImportNoPositionUnit(ColumnText(position_column),
-                                                        JoinedName(position_cells), *text));
+      throw RefusalError(Say(MessageId::kImportNoPositionUnit, ColumnText(position_column),
+                             JoinedName(position_cells), *text));
     }
     units.position = *unit;
     units.position_source = UnitSource::kHeader;
@@ -80,8 +79,8 @@ ColumnUnits ResolveColumnUnits(const std::vector<std::string>& position_cells,
              })) {
     const std::optional<DoseUnit> unit = DoseUnitFromName(*text);
     if (!unit) {
-      throw RefusalError(
-          messages::ImportNoDoseUnit(ColumnText(dose_column), JoinedName(dose_cells), *text));
+      throw RefusalError(Say(MessageId::kImportNoDoseUnit, ColumnText(dose_column),
+                             JoinedName(dose_cells), *text));
     }
     units.dose = *unit;
     units.dose_source = UnitSource::kHeader;

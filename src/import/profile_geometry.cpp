@@ -5,7 +5,6 @@
 
 #include "errors/capacities.h"
 #include "errors/error.h"
-#include "errors/messages.h"
 #include "import/half_maximum_centre.h"
 #include "import/profile_steps.h"
 #include "import/resampling.h"
@@ -25,18 +24,20 @@ std::string Count(std::size_t value) { return IntegerText(static_cast<std::int64
 
 void CheckRunsOneWay(const MeasuredSamples& samples, const NumberFormat& format) {
   if (samples.positions.size() < 2) {
-    throw RefusalError(messages::ImportTooFewSamples(Count(samples.positions.size())));
+    throw RefusalError(Say(MessageId::kImportTooFewSamples, Count(samples.positions.size())));
   }
   const std::optional<std::size_t> broken = OrderBreak(samples.positions);
   if (!broken) return;
   const double position = samples.positions[*broken];
   if (samples.positions.front() == samples.positions.back()) {
-    throw RefusalError(messages::ImportAllPositionsEqual(NumberText(position, format)));
+    throw RefusalError(Say(MessageId::kImportAllPositionsEqual, NumberText(position, format)));
   }
-  throw RefusalError(messages::ImportCellRefusal(
-      Count(samples.lines[*broken]), Count(samples.position_column + 1),
-      messages::ImportPositionStepsBack(NumberText(position, format),
-                                        samples.positions.back() > samples.positions.front())));
+  const bool ascending = samples.positions.back() > samples.positions.front();
+  throw RefusalError(
+      Say(MessageId::kImportCellRefusal, Count(samples.lines[*broken]),
+          Count(samples.position_column + 1),
+          Say(MessageId::kImportPositionStepsBack, NumberText(position, format),
+              Say(ascending ? MessageId::kImportAscending : MessageId::kImportDescending))));
 }
 
 [[noreturn]] void RefuseTooManySamples(double needed, double spacing, double range,
@@ -44,12 +45,12 @@ void CheckRunsOneWay(const MeasuredSamples& samples, const NumberFormat& format)
   const double fitting_spacing =
       RoundUpToSignificantDigits(range / (kProfileCapacity - 1), kSuggestionDigits);
   const double fitting_range = spacing * (kProfileCapacity - 1);
-  const std::string needed_text = std::isfinite(needed)
-                                      ? NumberText(needed, format)
-                                      : std::string(messages::kImportCountBeyondAnyLimit);
-  throw RefusalError(messages::ImportTooManySamples(
-      needed_text, NumberText(spacing, format), NumberText(range, format),
-      NumberText(fitting_spacing, format), NumberText(fitting_range, format)));
+  const Message needed_count = std::isfinite(needed) ? Verbatim(NumberText(needed, format))
+                                                     : Say(MessageId::kImportCountBeyondAnyLimit);
+  throw RefusalError(Say(MessageId::kImportTooManySamples, needed_count,
+                         NumberText(spacing, format), NumberText(range, format),
+                         IntegerText(std::int64_t{kProfileCapacity}),
+                         NumberText(fitting_spacing, format), NumberText(fitting_range, format)));
 }
 
 double ChosenSpacing(const GeometryOptions& options, double median_step,
@@ -57,11 +58,11 @@ double ChosenSpacing(const GeometryOptions& options, double median_step,
   if (options.spacing_mm) {
     const double spacing = *options.spacing_mm;
     if (!(spacing > 0) || !std::isfinite(spacing)) {
-      throw RefusalError(messages::ImportSpacingNotPositive(NumberText(spacing, format)));
+      throw RefusalError(Say(MessageId::kImportSpacingNotPositive, NumberText(spacing, format)));
     }
     return spacing;
   }
-  if (median_step == 0) throw RefusalError(std::string(messages::kImportMedianStepZero));
+  if (median_step == 0) throw RefusalError(Say(MessageId::kImportMedianStepZero));
   return RoundToSignificantDigits(median_step, kStepDigits);
 }
 
@@ -89,8 +90,8 @@ Shaped Resample(const std::vector<double>& positions, const std::vector<double>&
   const SampleGrid grid = GridWithin(positions.front(), positions.back(), spacing);
   if (grid.count > kProfileCapacity) RefuseTooManySamples(grid.count, spacing, range, format);
   if (grid.count < 2) {
-    throw RefusalError(messages::ImportSpacingWiderThanRange(NumberText(spacing, format),
-                                                             NumberText(range, format)));
+    throw RefusalError(Say(MessageId::kImportSpacingWiderThanRange, NumberText(spacing, format),
+                           NumberText(range, format)));
   }
   // A spacing within rounding of the median step is as fine as the data.
   const bool finer = spacing <= median_step * (1 + kEqualSpacingTolerance);
@@ -105,7 +106,7 @@ Shaped Resample(const std::vector<double>& positions, const std::vector<double>&
 // steps from it. Returns the centre.
 double Centre(Shaped& shaped, double& shift) {
   const std::optional<double> centre = HalfMaximumCentre(shaped.positions, shaped.values);
-  if (!centre) throw RefusalError(std::string(messages::kImportCentreWithoutPeak));
+  if (!centre) throw RefusalError(Say(MessageId::kImportCentreWithoutPeak));
   const double last = static_cast<double>(shaped.positions.size() - 1);
   const double steps = std::nearbyint((*centre - shaped.positions.front()) / shaped.spacing);
   const double nearest = std::fmin(std::fmax(steps, 0), last);
@@ -119,7 +120,7 @@ double Centre(Shaped& shaped, double& shift) {
 void CheckFinite(const std::vector<double>& values) {
   for (const double value : values) {
     if (!std::isfinite(value) || std::fabs(value) > kLargestImportedMagnitude) {
-      throw RefusalError(std::string(messages::kImportResultBeyondRange));
+      throw RefusalError(Say(MessageId::kImportResultBeyondRange));
     }
   }
 }

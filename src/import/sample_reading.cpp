@@ -4,7 +4,6 @@
 #include <string>
 
 #include "errors/error.h"
-#include "errors/messages.h"
 #include "import/import_number.h"
 #include "import/line_kinds.h"
 #include "import/unit_conversion.h"
@@ -16,26 +15,27 @@ namespace {
 
 std::string Count(std::size_t value) { return IntegerText(static_cast<std::int64_t>(value)); }
 
-[[noreturn]] void Refuse(std::size_t line, std::size_t column, std::string_view reason) {
-  throw RefusalError(messages::ImportCellRefusal(Count(line), Count(column + 1), reason));
+[[noreturn]] void Refuse(std::size_t line, std::size_t column, Message reason) {
+  throw RefusalError(
+      Say(MessageId::kImportCellRefusal, Count(line), Count(column + 1), std::move(reason)));
 }
 
 double ReadCell(const std::vector<std::string>& fields, std::size_t line, std::size_t column,
                 char decimal_mark) {
   if (column >= fields.size()) {
-    throw RefusalError(
-        messages::ImportLineLacksColumn(Count(line), Count(column + 1), Count(fields.size())));
+    throw RefusalError(Say(MessageId::kImportLineLacksColumn, Count(line), Count(column + 1),
+                           Count(fields.size())));
   }
   const std::string& text = fields[column];
-  if (text.empty()) Refuse(line, column, messages::kImportEmptyCell);
+  if (text.empty()) Refuse(line, column, Say(MessageId::kImportEmptyCell));
   const ImportNumber number = ReadImportNumber(text, decimal_mark);
   switch (number.kind) {
     case ImportNumber::Kind::kNumber:
       return number.value;
     case ImportNumber::Kind::kNoNumber:
-      Refuse(line, column, messages::ImportNotANumber(text, std::string(1, decimal_mark)));
+      Refuse(line, column, Say(MessageId::kImportNotANumber, text, std::string(1, decimal_mark)));
     case ImportNumber::Kind::kBeyondRange:
-      Refuse(line, column, messages::ImportBeyondDoubleRange(text));
+      Refuse(line, column, Say(MessageId::kImportBeyondDoubleRange, text));
   }
   return 0;
 }
@@ -43,8 +43,9 @@ double ReadCell(const std::vector<std::string>& fields, std::size_t line, std::s
 void CheckMagnitude(double value, std::size_t line, std::size_t column, std::string_view text) {
   if (std::isfinite(value) && std::fabs(value) <= kLargestImportedMagnitude) return;
   // The limit's number text holds no decimal separator: "1E300".
-  Refuse(line, column,
-         messages::ImportBeyondProfileRange(text, NumberText(kLargestImportedMagnitude, {})));
+  Refuse(
+      line, column,
+      Say(MessageId::kImportBeyondProfileRange, text, NumberText(kLargestImportedMagnitude, {})));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "errors/error.h"
-#include "errors/messages.h"
 #include "import/import_number.h"
 
 namespace quorvane {
@@ -54,7 +53,7 @@ TableLayout DetectTableLayout(const std::vector<std::string_view>& lines,
                               std::optional<Delimiter> delimiter,
                               std::optional<char> decimal_mark) {
   if (delimiter == Delimiter::kComma && decimal_mark == ',') {
-    throw RefusalError(std::string(messages::kImportCommaForBoth));
+    throw RefusalError(Say(MessageId::kImportCommaForBoth));
   }
   std::optional<TableLayout> best;
   Score best_score;
@@ -72,7 +71,7 @@ TableLayout DetectTableLayout(const std::vector<std::string_view>& lines,
       }
     }
   }
-  if (!best) throw RefusalError(std::string(messages::kImportNoTwoNumbers));
+  if (!best) throw RefusalError(Say(MessageId::kImportNoTwoNumbers));
   return *best;
 }
 

@@ -4,14 +4,13 @@
 #include <string>
 
 #include "errors/error.h"
-#include "errors/messages.h"
 
 namespace quorvane {
 namespace {
 
-double Positive(double value, std::string_view what) {
+double Positive(double value, MessageId what) {
   if (!(value > 0) || !std::isfinite(value)) {
-    throw RefusalError(messages::ImportNotPositive(what));
+    throw RefusalError(Say(MessageId::kImportNotPositive, Say(what)));
   }
   return value;
 }
@@ -20,14 +19,14 @@ double Positive(double value, std::string_view what) {
 
 double TableSpeed(const TableSpeedSource& source) {
   if (source.table_speed_mm_per_s) {
-    return Positive(*source.table_speed_mm_per_s, messages::kImportTableSpeed);
+    return Positive(*source.table_speed_mm_per_s, MessageId::kImportTableSpeed);
   }
-  if (!source.acquisition) throw RefusalError(std::string(messages::kImportNeedsTableSpeed));
+  if (!source.acquisition) throw RefusalError(Say(MessageId::kImportNeedsTableSpeed));
   const AcquisitionScan& scan = *source.acquisition;
-  const double pitch = Positive(scan.pitch, messages::kImportAcquisitionPitch);
-  const double width = Positive(scan.beam_width_mm, messages::kImportAcquisitionBeamWidth);
-  const double time = Positive(scan.rotation_time_s, messages::kImportAcquisitionRotationTime);
-  return Positive((pitch * width) / time, messages::kImportTableSpeed);
+  const double pitch = Positive(scan.pitch, MessageId::kImportAcquisitionPitch);
+  const double width = Positive(scan.beam_width_mm, MessageId::kImportAcquisitionBeamWidth);
+  const double time = Positive(scan.rotation_time_s, MessageId::kImportAcquisitionRotationTime);
+  return Positive((pitch * width) / time, MessageId::kImportTableSpeed);
 }
 
 }  // namespace quorvane

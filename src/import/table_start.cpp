@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "errors/error.h"
-#include "errors/messages.h"
 #include "import/import_number.h"
 #include "import/line_kinds.h"
 
@@ -97,7 +96,7 @@ TableStart FindTableStart(const std::vector<std::string_view>& lines, const Tabl
       table_lines.push_back(i);
     }
   }
-  if (!found) throw RefusalError(std::string(messages::kImportNoTwoNumbers));
+  if (!found) throw RefusalError(Say(MessageId::kImportNoTwoNumbers));
 
   const std::size_t columns = start.first_data_fields.size();
   const std::size_t data_width = FilledWidth(start.first_data_fields);

@@ -2,23 +2,25 @@
 
 #include <utility>
 
-#include "errors/messages.h"
 #include "platform/replace_file.h"
 #include "platform/system_error_text.h"
 
 namespace quorvane {
 
 FileWriteError::FileWriteError(std::string path, std::string reason)
-    : Error(ErrorKind::kInputOutput, messages::CannotWrite(path, reason)),
+    : FileWriteError(std::move(path), Verbatim(std::move(reason))) {}
+
+FileWriteError::FileWriteError(std::string path, const Message& reason)
+    : Error(ErrorKind::kInputOutput, Say(MessageId::kCannotWrite, path, reason)),
       path_(std::move(path)),
-      reason_(std::move(reason)) {}
+      reason_(MessageText(reason, Language::kAsAlways)) {}
 
 void WriteFileAtomically(const std::string& path, std::string_view contents) {
   const platform::FileReplacement replaced = platform::ReplaceFileContents(path, contents);
   if (replaced.ok()) return;
   if (replaced.short_write) {
-    throw FileWriteError(path, messages::ShortWrite(std::to_string(replaced.on_disk),
-                                                    std::to_string(contents.size())));
+    throw FileWriteError(path, Say(MessageId::kShortWrite, std::to_string(replaced.on_disk),
+                                   std::to_string(contents.size())));
   }
   throw FileWriteError(path, platform::SystemErrorText(replaced.error));
 }

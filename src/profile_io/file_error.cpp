@@ -2,32 +2,37 @@
 
 #include <string>
 
-#include "errors/messages.h"
 #include "numbers/integer_text.h"
 #include "platform/read_only_file.h"
 #include "profile_io/linux_error_number.h"
 
 namespace quorvane {
 
-std::string FileErrorMessage(int error_number, std::string_view path) {
+Message FileErrorStatement(int error_number, std::string_view path) {
   switch (platform::ClassifyFileError(error_number, path)) {
     case platform::FileErrorKind::kFileNotFound:
-      return std::string(messages::kFileNotFound);
+      return Say(MessageId::kFileNotFound);
     case platform::FileErrorKind::kPathNotFound:
-      return std::string(messages::kInvalidFileName);
+      return Say(MessageId::kInvalidFileName);
     case platform::FileErrorKind::kTooManyOpenFiles:
-      return std::string(messages::kTooManyOpenFiles);
+      return Say(MessageId::kTooManyOpenFiles);
     case platform::FileErrorKind::kAccessDenied:
-      return std::string(messages::kAccessDenied);
+      return Say(MessageId::kAccessDenied);
     case platform::FileErrorKind::kOther:
       break;
   }
-  return messages::InputOutputErrorNumber(
-      IntegerText(std::int64_t{LinuxErrorNumber(error_number)}));
+  return Say(MessageId::kInputOutputError,
+             IntegerText(std::int64_t{LinuxErrorNumber(error_number)}));
+}
+
+std::string FileErrorMessage(int error_number, std::string_view path) {
+  return MessageText(FileErrorStatement(error_number, path), Language::kAsAlways);
 }
 
 Error FileError(int error_number, std::string_view path) {
-  return InputOutputError(FileErrorMessage(error_number, path));
+  Error error = InputOutputError(FileErrorStatement(error_number, path));
+  error.set_place(Say(MessageId::kPlaceFile, path));
+  return error;
 }
 
 }  // namespace quorvane

@@ -12,15 +12,20 @@
 //     "I/O エラー (n)"
 // On Windows these are the messages its codes have always given, e.g. for a
 // file another program holds open for writing (32): "I/O エラー (32)".
+// The error names the file as its place: "in a.txt" in English.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "errors/error.h"
+#include "errors/message.h"
 
 namespace quorvane {
 
+Message FileErrorStatement(int error_number, std::string_view path);
+
+// The statement's as-always text.
 std::string FileErrorMessage(int error_number, std::string_view path);
 
 // The input/output error for a failed open, read or close of `path`.

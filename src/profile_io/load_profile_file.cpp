@@ -6,7 +6,6 @@
 
 #include "analysis/draw_measured_profile.h"
 #include "errors/error.h"
-#include "errors/messages.h"
 #include "numbers/integer_text.h"
 #include "profile_io/header_line.h"
 #include "profile_io/profile_line.h"
@@ -16,32 +15,46 @@
 namespace quorvane {
 namespace {
 
+// Where an error of the file's line happened: "in a.txt, line 1".
+Message LinePlace(const std::string& path, std::size_t line) {
+  return Say(MessageId::kPlaceFileLine, path, IntegerText(static_cast<std::int64_t>(line)));
+}
+
 // Reads the first line and applies the header test. A header line fills the
 // slice fields and reading goes on after it; otherwise the file is reopened
-// so that the first line is read again as data line 1.
-void TakeHeaderLine(Workspace& workspace, const std::string& path,
+// so that the first line is read again as data line 1. Returns whether the
+// first line was a header line.
+bool TakeHeaderLine(Workspace& workspace, const std::string& path,
                     std::optional<TextFileReader>& reader, LoadObserver* observer) {
   const ProfileLine first = SplitProfileLine(reader->ReadLine());
-  const bool header_line = IsHeaderLine(first.second, workspace.number_format());
+  const bool header_line =
+      AtPlace([&] { return LinePlace(path, 1); },
+              [&] { return IsHeaderLine(first.second, workspace.number_format()); });
   if (header_line) {
     workspace.SetFieldText(Field::kEditSW, first.first);
     workspace.SetFieldText(Field::kEditSN, first.second);
   }
   if (observer != nullptr) observer->HeaderTested(header_line);
-  if (header_line) return;
+  if (header_line) return true;
   reader->Close();
   reader.reset();
   if (observer != nullptr) observer->BeforeReopen();
   reader.emplace(path);
+  return false;
 }
 
 // All data lines, refused at the 1026th so that a huge file costs neither
-// time nor memory.
-std::vector<ProfileLine> ReadDataLines(TextFileReader& reader) {
+// time nor memory. The refusal names the file's line: after a header line,
+// data line n is the file's line n + 1.
+std::vector<ProfileLine> ReadDataLines(TextFileReader& reader, const std::string& path,
+                                       bool after_header_line) {
   std::vector<ProfileLine> lines;
   while (!reader.AtEnd()) {
     if (lines.size() == kMaxDataLines) {
-      throw RefusalError(messages::TooManyDataLines());
+      Error refusal =
+          RefusalError(Say(MessageId::kTooManyDataLines, IntegerText(std::int64_t{kMaxDataLines})));
+      refusal.set_place(LinePlace(path, lines.size() + 1 + (after_header_line ? 1 : 0)));
+      throw refusal;
     }
     lines.push_back(SplitProfileLine(reader.ReadLine()));
   }
@@ -68,8 +81,8 @@ std::optional<MeasuredProfile> LoadProfileFile(Workspace& workspace, std::string
 
   std::optional<TextFileReader> reader;
   reader.emplace(file_path);
-  TakeHeaderLine(workspace, file_path, reader, observer);
-  const std::vector<ProfileLine> lines = ReadDataLines(*reader);
+  const bool header_line = TakeHeaderLine(workspace, file_path, reader, observer);
+  const std::vector<ProfileLine> lines = ReadDataLines(*reader, file_path, header_line);
   WriteDataRows(workspace, lines);
   reader->Close();
 

@@ -6,7 +6,6 @@
 
 #include "errors/capacities.h"
 #include "errors/error.h"
-#include "errors/messages.h"
 #include "numbers/integer_text.h"
 #include "profile_io/header_line.h"
 #include "workspace/profile_table.h"
@@ -17,26 +16,40 @@ namespace {
 
 constexpr char kCtrlZ = 26;
 
-std::string RowName(std::int32_t row) { return messages::TableRow(IntegerText(std::int64_t{row})); }
+// "Row 3", "The header line", "The table": what a refusal names first.
+struct LineName {
+  MessageId id;
+  std::int32_t row = 0;  // for kTableRow
 
-[[noreturn]] void Refuse(std::string_view line, std::string_view reason) {
-  throw RefusalError(messages::TableRefusal(line, reason));
+  Message Said() const {
+    if (id == MessageId::kTableRow) return Say(id, IntegerText(std::int64_t{row}));
+    return Say(id);
+  }
+};
+
+LineName Row(std::int32_t row) { return {MessageId::kTableRow, row}; }
+
+[[noreturn]] void Refuse(const LineName& line, Message reason) {
+  throw RefusalError(Say(MessageId::kTableRefusal, line.Said(), std::move(reason)));
 }
 
 // A text that would not come back as one cell of one line.
-void CheckCellBytes(std::string_view line, std::string_view cell, std::string_view text) {
-  if (text.find('\t') != std::string_view::npos) Refuse(line, messages::CellHoldsTab(cell));
-  if (text.find('\n') != std::string_view::npos) Refuse(line, messages::CellHoldsLineFeed(cell));
+void CheckCellBytes(const LineName& line, MessageId cell, std::string_view text) {
+  if (text.find('\t') != std::string_view::npos)
+    Refuse(line, Say(MessageId::kCellHoldsTab, Say(cell)));
+  if (text.find('\n') != std::string_view::npos) {
+    Refuse(line, Say(MessageId::kCellHoldsLineFeed, Say(cell)));
+  }
   if (text.find('\r') != std::string_view::npos) {
-    Refuse(line, messages::CellHoldsCarriageReturn(cell));
+    Refuse(line, Say(MessageId::kCellHoldsCarriageReturn, Say(cell)));
   }
 }
 
-void CheckLine(std::string_view line, std::string_view first_cell, std::string_view first,
-               std::string_view second_cell, std::string_view second) {
+void CheckLine(const LineName& line, MessageId first_cell, std::string_view first,
+               MessageId second_cell, std::string_view second) {
   CheckCellBytes(line, first_cell, first);
   CheckCellBytes(line, second_cell, second);
-  if (!first.empty() && first.front() == kCtrlZ) Refuse(line, messages::kLineStartsWithCtrlZ);
+  if (!first.empty() && first.front() == kCtrlZ) Refuse(line, Say(MessageId::kLineStartsWithCtrlZ));
 }
 
 // The loader's header test, with a text that is no number (its error) as
@@ -57,9 +70,9 @@ bool PassesHeaderTest(std::string_view text, const NumberFormat& format, bool& i
 void CheckFirstDoseRate(std::string_view dose_rate, const NumberFormat& format) {
   bool is_number = false;
   if (PassesHeaderTest(dose_rate, format, is_number)) {
-    Refuse(RowName(1), messages::kFirstDoseRateReadAsHeader);
+    Refuse(Row(1), Say(MessageId::kFirstDoseRateReadAsHeader));
   }
-  if (!is_number) Refuse(RowName(1), messages::kFirstDoseRateNoNumber);
+  if (!is_number) Refuse(Row(1), Say(MessageId::kFirstDoseRateNoNumber));
 }
 
 void AppendLine(std::string& text, std::string_view first, std::string_view second) {
@@ -73,8 +86,10 @@ void AppendLine(std::string& text, std::string_view first, std::string_view seco
 
 std::string ProfileTableFileText(const Workspace& workspace) {
   const std::int32_t point_count = std::max(PointCount(workspace), 0);
-  if (point_count > kMaxDataLines)
-    Refuse(RowName(kMaxDataLines + 1), messages::TooManyRowsForAFile());
+  if (point_count > kMaxDataLines) {
+    Refuse(Row(kMaxDataLines + 1),
+           Say(MessageId::kTooManyRowsForAFile, IntegerText(std::int64_t{kMaxDataLines})));
+  }
 
   std::string text;
   const std::string slice_width = workspace.FieldText(Field::kEditSW);
@@ -82,17 +97,17 @@ std::string ProfileTableFileText(const Workspace& workspace) {
   bool is_number = false;
   const bool header = PassesHeaderTest(slice_number, workspace.number_format(), is_number);
   if (header) {
-    CheckLine(messages::kTableHeaderLine, "the slice width", slice_width, "the slice number",
-              slice_number);
+    CheckLine({MessageId::kTableHeaderLine}, MessageId::kCellSliceWidth, slice_width,
+              MessageId::kCellSliceNumber, slice_number);
     AppendLine(text, slice_width, slice_number);
   } else if (point_count == 0) {
-    Refuse(messages::kTableAsAWhole, messages::kEmptyTableWithoutHeader);
+    Refuse({MessageId::kTableAsAWhole}, Say(MessageId::kEmptyTableWithoutHeader));
   }
 
   for (std::int32_t row = 1; row <= point_count; ++row) {
     const std::string position = workspace.CellText(kPositionColumn, row);
     const std::string dose_rate = workspace.CellText(kDoseRateColumn, row);
-    CheckLine(RowName(row), "the position", position, "the dose rate", dose_rate);
+    CheckLine(Row(row), MessageId::kCellPosition, position, MessageId::kCellDoseRate, dose_rate);
     if (row == 1 && !header) CheckFirstDoseRate(dose_rate, workspace.number_format());
     AppendLine(text, position, dose_rate);
   }

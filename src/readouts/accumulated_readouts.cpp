@@ -14,7 +14,7 @@
 namespace quorvane {
 namespace {
 
-NotedValue Plain(Extended value) { return {value, ""}; }
+NotedValue Plain(Extended value) { return {value, {}}; }
 
 // The accumulated profile on centred positions x_j = position[j] - Centre,
 // each rounded to double as the output stores it, for all L samples.
@@ -53,7 +53,7 @@ struct AccumulatedInputs {
 Maybe<Extended> CentralDose(const Maybe<InterpolatedProfile>& profile) {
   return Attempt([&] {
     const InterpolatedProfile& centred = profile.Get();
-    Require(centred.first() <= 0 && 0 <= centred.last(), "x = 0 outside the accumulated samples");
+    Require(centred.first() <= 0 && 0 <= centred.last(), MessageId::kNoteCentreOutsideAccumulated);
     return centred.ValueAt(0);
   });
 }
@@ -61,7 +61,8 @@ Maybe<Extended> CentralDose(const Maybe<InterpolatedProfile>& profile) {
 // The plateau of an endless series: one whole profile per step.
 Maybe<Extended> EquilibriumDose(const AccumulationRecord& record) {
   return Attempt([&] {
-    Require(record.Step() != 0, record.IsHelical() ? "feed per rotation 0" : "table increment 0");
+    Require(record.Step() != 0, record.IsHelical() ? MessageId::kNoteFeedPerRotationZero
+                                                   : MessageId::kNoteTableIncrementZero);
     Extended sum = 0;
     for (const double value : record.profile_values) sum = Add(sum, value);
     return Divide(sum, static_cast<Extended>(record.Step()));
@@ -72,12 +73,13 @@ void AddMeasurementRows(const AccumulatedInputs& in, std::vector<Readout>& rows)
   Readout action;
   action.key = std::string(KeyText(ReadoutKey::kAction));
   action.text = std::string(ScanActionCaption(in.record.action));
-  if (in.quantity == ProfileQuantity::kDoseRate) action.note = kAccumulatedRateNote;
+  if (in.quantity == ProfileQuantity::kDoseRate)
+    SetNotes(action, {Say(MessageId::kNoteAccumulatedRate)});
   rows.push_back(std::move(action));
   const HalfMaximumResult& shown = in.record.measurement;
   rows.push_back(in.Make(ReadoutKey::kPeak, [&] { return Plain(shown.Peak); }));
   rows.push_back(in.Make(ReadoutKey::kFwhm, [&] {
-    Require(shown.HasWidth, "no dose at or above half maximum");
+    Require(shown.HasWidth, MessageId::kNoteNoDoseAtHalfMaximum);
     return Plain(shown.FWHM);
   }));
   rows.push_back(in.Make(ReadoutKey::kFwhmInterpolated, [&] {
@@ -89,11 +91,11 @@ void AddMeasurementRows(const AccumulatedInputs& in, std::vector<Readout>& rows)
                          [&] { return Plain(in.CentralAverageInterval()); }));
   rows.push_back(in.Make(ReadoutKey::kCentralAverage, [&] {
     const Extended interval = in.CentralAverageInterval();
-    Require(interval != 0, "central average interval 0");
+    Require(interval != 0, MessageId::kNoteCentralAverageIntervalZero);
     const Extended half = Divide(interval, 2);
     bool clipped = false;
-    NotedValue average{Divide(in.profile.Get().Integral(-half, half, clipped), interval), ""};
-    if (clipped) average.note = kClippedNote;
+    NotedValue average{Divide(in.profile.Get().Integral(-half, half, clipped), interval), {}};
+    if (clipped) average.notes = {Say(MessageId::kNoteClipped)};
     return average;
   }));
   rows.push_back(
@@ -103,7 +105,9 @@ void AddMeasurementRows(const AccumulatedInputs& in, std::vector<Readout>& rows)
 void AddScanRows(const AccumulatedInputs& in, std::vector<Readout>& rows) {
   const AccumulationRecord& record = in.record;
   rows.push_back(in.Make(ReadoutKey::kSampleSpacing, [&] {
-    return NotedValue{record.sample_spacing, record.spacing_note};
+    NotedValue spacing{record.sample_spacing, {}};
+    if (record.spacing_note) spacing.notes = {*record.spacing_note};
+    return spacing;
   }));
   rows.push_back(
       in.Make(ReadoutKey::kNominalBeamWidth, [&] { return Plain(record.nominal_beam_width); }));
@@ -133,14 +137,14 @@ void AddScanRows(const AccumulatedInputs& in, std::vector<Readout>& rows) {
 void AddEquilibriumRows(const AccumulatedInputs& in, std::vector<Readout>& rows) {
   const AccumulationRecord& record = in.record;
   rows.push_back(in.Make(ReadoutKey::kEffectivePitch, [&] {
-    Require(record.nominal_beam_width != 0, "nominal beam width 0");
+    Require(record.nominal_beam_width != 0, MessageId::kNoteNominalBeamWidthZero);
     return Plain(Divide(Multiply(in.Step(), record.sample_spacing), record.nominal_beam_width));
   }));
   rows.push_back(
       in.Make(ReadoutKey::kEquilibriumDose, [&] { return Plain(in.equilibrium_dose.Get()); }));
   rows.push_back(in.Make(ReadoutKey::kCentralToEquilibrium, [&] {
     const Extended central = in.central_dose.Get();
-    Require(in.equilibrium_dose.Get() != 0, "equilibrium dose 0");
+    Require(in.equilibrium_dose.Get() != 0, MessageId::kNoteEquilibriumDoseZero);
     return Plain(Divide(central, in.equilibrium_dose.Get()));
   }));
 }

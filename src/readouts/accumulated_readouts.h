@@ -39,17 +39,21 @@
 // equilibrium_dose 4, central_to_equilibrium 1.
 #pragma once
 
+#include <string>
+
 #include "accumulation/accumulation_record.h"
+#include "errors/message.h"
 #include "readouts/readout.h"
 #include "workspace/profile_quantity.h"
 
 namespace quorvane {
 
-// The note of the action row of a dose-rate profile's accumulation: its
-// rates add the rotations' dose rates, which only the rotation time turns
-// into the scan's dose.
-inline constexpr char kAccumulatedRateNote[] =
-    "accumulated dose rates: times the rotation time they are doses in mGy";
+// The note of the action row of a dose-rate profile's accumulation
+// (MessageId::kNoteAccumulatedRate): its rates add the rotations' dose
+// rates, which only the rotation time turns into the scan's dose. Its
+// as-always text:
+inline const std::string kAccumulatedRateNote =
+    MessageText(Say(MessageId::kNoteAccumulatedRate), Language::kAsAlways);
 
 ReadoutTable AccumulatedReadouts(const AccumulationRecord& record,
                                  ProfileQuantity quantity = ProfileQuantity::kDoseRate);

@@ -30,13 +30,18 @@ Readout DoseRow(const Readout& rate, std::string_view dose_unit, double rotation
     return row;
   }
   Readout row = MakeReadout(rate.key, std::string(dose_unit), [&] {
-    return NotedValue{Multiply(*rate.value, rotation_time), ""};
+    return NotedValue{Multiply(*rate.value, rotation_time), {}};
   });
   // The rate's own notes (an interval clipped to the measured range ...)
-  // hold for its dose too.
-  std::string notes = rate.note;
-  AppendNote(notes, row.note);
-  row.note = std::move(notes);
+  // hold for its dose too, before the dose's own.
+  NoteList notes = rate.notes;
+  AppendNotes(notes, row.notes);
+  std::string note = rate.note;
+  if (!row.note.empty() && note.find(row.note) == std::string::npos) {
+    note += (note.empty() ? "" : "; ") + row.note;
+  }
+  row.notes = std::move(notes);
+  row.note = std::move(note);
   return row;
 }
 

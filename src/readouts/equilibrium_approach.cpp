@@ -10,7 +10,7 @@ std::vector<ApproachPoint> EquilibriumApproachCurve(const MeasuredProfile& profi
   if (point_count < 2) return {};
   const MeasuredBasis basis = MakeMeasuredBasis(profile);
   const Maybe<std::vector<ApproachPoint>> curve = Attempt([&] {
-    Require(basis.integral.Get() > 0, kIntegralNotPositiveNote);
+    Require(basis.integral.Get() > 0, MessageId::kNoteIntegralNotPositive);
     const Extended centre = basis.crossings.Get().Centre();
     const Extended max_length = basis.max_approach_length.Get();
     std::vector<ApproachPoint> points;
@@ -37,8 +37,9 @@ ApproachLimits EquilibriumApproachLimits(const MeasuredProfile& profile) {
       Attempt([&] { return StoreDouble(basis.equilibrium_length.Get()); });
   if (max_length.has_value()) limits.max_length_mm = max_length.Get();
   if (equilibrium_length.has_value()) limits.equilibrium_length_98_mm = equilibrium_length.Get();
-  AppendNote(limits.note, max_length.note());
-  AppendNote(limits.note, equilibrium_length.note());
+  AppendNotes(limits.notes, max_length.notes());
+  AppendNotes(limits.notes, equilibrium_length.notes());
+  limits.note = NotesText(limits.notes, Language::kAsAlways);
   return limits;
 }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "analysis/measured_profile.h"
+#include "readouts/readout.h"
 
 namespace quorvane {
 
@@ -32,8 +33,9 @@ struct ApproachPoint {
 struct ApproachLimits {
   std::optional<double> max_length_mm;             // L_max
   std::optional<double> equilibrium_length_98_mm;  // L_eq
-  // Why either is missing ("" when both are there), as the readout
-  // equilibrium_length_98 notes it.
+  // Why either is missing (none when both are there), as the readout
+  // equilibrium_length_98 notes it, and their as-always text.
+  NoteList notes;
   std::string note;
 };
 

@@ -24,8 +24,6 @@ namespace quorvane {
 
 inline const Extended kEquilibriumLevel = 0.98L;
 inline const Extended kEquilibriumLengthTolerance = 1e-6L;  // mm
-inline constexpr char kEquilibriumNotReachedNote[] =
-    "0.98 of the integral not reached within the measured range";
 
 Extended MaxApproachLength(const InterpolatedProfile& profile, Extended centre);
 

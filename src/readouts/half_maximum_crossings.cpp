@@ -8,10 +8,9 @@
 
 namespace quorvane {
 
-std::string HalfMaximumCrossings::Notes() const {
-  std::string notes;
-  AppendNote(notes, left_note);
-  AppendNote(notes, right_note);
+NoteList HalfMaximumCrossings::Notes() const {
+  NoteList notes = left_notes;
+  AppendNotes(notes, right_notes);
   return notes;
 }
 
@@ -19,7 +18,7 @@ HalfMaximumCrossings FindHalfMaximumCrossings(const InterpolatedProfile& profile
   const std::vector<double>& z = profile.positions();
   const std::vector<double>& v = profile.values();
   const double peak = std::max(0.0, *std::max_element(v.begin(), v.end()));
-  Require(peak > 0, kNoPositiveValueNote);
+  Require(peak > 0, MessageId::kNoteNoPositiveValue);
   const Extended half = Divide(peak, 2);
   const auto reaches = [&](double value) { return value >= half; };
   const auto i = static_cast<std::size_t>(std::find_if(v.begin(), v.end(), reaches) - v.begin());
@@ -30,7 +29,7 @@ HalfMaximumCrossings FindHalfMaximumCrossings(const InterpolatedProfile& profile
   HalfMaximumCrossings crossings;
   if (i == 0) {
     crossings.left_edge = z.front();
-    crossings.left_note = kStartsAboveNote;
+    crossings.left_notes = {Say(MessageId::kNoteStartsAbove)};
   } else {
     crossings.left_edge =
         Add(z[i - 1], Divide(Multiply(Subtract(half, v[i - 1]), Subtract(z[i], z[i - 1])),
@@ -38,7 +37,7 @@ HalfMaximumCrossings FindHalfMaximumCrossings(const InterpolatedProfile& profile
   }
   if (j == v.size() - 1) {
     crossings.right_edge = z.back();
-    crossings.right_note = kEndsAboveNote;
+    crossings.right_notes = {Say(MessageId::kNoteEndsAbove)};
   } else {
     crossings.right_edge = Add(
         z[j],

@@ -12,30 +12,25 @@
 // edge itself: edges 0 and 2, both without a note.
 #pragma once
 
-#include <string>
-
 #include "numbers/extended.h"
 #include "readouts/interpolated_profile.h"
+#include "readouts/readout.h"
 
 namespace quorvane {
-
-inline constexpr char kStartsAboveNote[] = "starts above half maximum";
-inline constexpr char kEndsAboveNote[] = "ends above half maximum";
-inline constexpr char kNoPositiveValueNote[] = "no positive value";
 
 struct HalfMaximumCrossings {
   Extended left_edge = 0;
   Extended right_edge = 0;
-  std::string left_note;   // "" or kStartsAboveNote
-  std::string right_note;  // "" or kEndsAboveNote
+  NoteList left_notes;   // none, or kNoteStartsAbove
+  NoteList right_notes;  // none, or kNoteEndsAbove
 
   Extended Width() const { return Subtract(right_edge, left_edge); }
   Extended Centre() const { return Divide(Add(left_edge, right_edge), 2); }
   // Both notes, left first.
-  std::string Notes() const;
+  NoteList Notes() const;
 };
 
-// Raises Unavailable(kNoPositiveValueNote) when P = 0.
+// Raises Unavailable with the note kNoteNoPositiveValue when P = 0.
 HalfMaximumCrossings FindHalfMaximumCrossings(const InterpolatedProfile& profile);
 
 }  // namespace quorvane

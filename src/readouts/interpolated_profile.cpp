@@ -22,7 +22,7 @@ bool StrictlyDescending(std::span<const double> positions) {
 
 InterpolatedProfile InterpolatedProfile::Ascending(std::span<const double> positions,
                                                    std::span<const double> values) {
-  Require(values.size() >= 2 && positions.size() >= values.size(), kTooFewSamplesNote);
+  Require(values.size() >= 2 && positions.size() >= values.size(), MessageId::kNoteTooFewSamples);
   const std::span<const double> used = positions.first(values.size());
   std::vector<double> z(used.begin(), used.end());
   std::vector<double> v(values.begin(), values.end());
@@ -30,7 +30,7 @@ InterpolatedProfile InterpolatedProfile::Ascending(std::span<const double> posit
     std::reverse(z.begin(), z.end());
     std::reverse(v.begin(), v.end());
   }
-  Require(StrictlyAscending(z), kNotMonotonicNote);
+  Require(StrictlyAscending(z), MessageId::kNoteNotMonotonic);
   return InterpolatedProfile(std::move(z), std::move(v));
 }
 

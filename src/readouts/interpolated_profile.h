@@ -16,16 +16,12 @@
 
 namespace quorvane {
 
-inline constexpr char kNotMonotonicNote[] = "positions not strictly monotonic";
-inline constexpr char kTooFewSamplesNote[] = "fewer than two samples";
-inline constexpr char kClippedNote[] = "interval clipped to the measured range";
-
 class InterpolatedProfile {
  public:
   // The samples in ascending order: as given when the positions strictly
   // ascend, both arrays reversed when they strictly descend. Raises
-  // Unavailable with kTooFewSamplesNote for fewer than two samples and
-  // kNotMonotonicNote otherwise. Reads the first values.size() positions.
+  // Unavailable with the note kNoteTooFewSamples for fewer than two samples
+  // and kNoteNotMonotonic otherwise. Reads the first values.size() positions.
   static InterpolatedProfile Ascending(std::span<const double> positions,
                                        std::span<const double> values);
 

@@ -20,10 +20,10 @@ MeasuredBasis MakeMeasuredBasis(const MeasuredProfile& measured) {
       Attempt([&] { return MaxApproachLength(profile.Get(), crossings.Get().Centre()); });
   Maybe<Extended> equilibrium_length = Attempt([&] {
     const Extended centre = crossings.Get().Centre();
-    Require(integral.Get() > 0, kIntegralNotPositiveNote);
+    Require(integral.Get() > 0, MessageId::kNoteIntegralNotPositive);
     const std::optional<Extended> length =
         EquilibriumLength(profile.Get(), centre, integral.Get(), max_length.Get());
-    Require(length.has_value(), kEquilibriumNotReachedNote);
+    Require(length.has_value(), MessageId::kNoteEquilibriumNotReached);
     return *length;
   });
   return {std::move(profile), std::move(crossings), std::move(integral), std::move(max_length),

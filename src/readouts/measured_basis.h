@@ -15,8 +15,6 @@
 
 namespace quorvane {
 
-inline constexpr char kIntegralNotPositiveNote[] = "integral not positive";
-
 struct MeasuredBasis {
   Maybe<InterpolatedProfile> profile;
   Maybe<HalfMaximumCrossings> crossings;

@@ -16,13 +16,12 @@ namespace quorvane {
 namespace {
 
 // number(t) of a field's text at extended precision; a text that is no
-// number is noted with the field's name.
-Extended ParseField(std::string_view text, const NumberFormat& format, const char* name) {
+// number is noted with the field's name ("slice width is not a number").
+Extended ParseField(std::string_view text, const NumberFormat& format, MessageId not_a_number) {
   try {
     return ParseNumber(text, format);
   } catch (const Error& error) {
-    if (error.kind() == ErrorKind::kConversion)
-      throw Unavailable(std::string(name) + " is not a number");
+    if (error.kind() == ErrorKind::kConversion) throw Unavailable(Say(not_a_number));
     throw;
   }
 }
@@ -32,16 +31,20 @@ Extended ParseField(std::string_view text, const NumberFormat& format, const cha
 Maybe<Extended> NominalBeamWidth(std::string_view slice_width_text,
                                  std::string_view slice_number_text, const NumberFormat& format) {
   return Attempt([&] {
-    const Extended slice_width = ParseField(slice_width_text, format, "slice width");
-    const Extended slice_number = ParseField(slice_number_text, format, "slice number");
+    const Extended slice_width =
+        ParseField(slice_width_text, format, MessageId::kNoteSliceWidthNotANumber);
+    const Extended slice_number =
+        ParseField(slice_number_text, format, MessageId::kNoteSliceNumberNotANumber);
     return Extended{StoreDouble(Multiply(slice_width, slice_number))};
   });
 }
 
 // p: the beam pitch text read and stored as a double, as CalHS stores it.
 Maybe<Extended> BeamPitch(std::string_view beam_pitch_text, const NumberFormat& format) {
-  return Attempt(
-      [&] { return Extended{StoreDouble(ParseField(beam_pitch_text, format, "beam pitch"))}; });
+  return Attempt([&] {
+    return Extended{
+        StoreDouble(ParseField(beam_pitch_text, format, MessageId::kNoteBeamPitchNotANumber))};
+  });
 }
 
 // Everything the rows are built from.
@@ -66,11 +69,11 @@ struct MeasuredInputs {
   const HalfMaximumCrossings& Crossings() const { return basis.crossings.Get(); }
   Extended Integral() const { return basis.integral.Get(); }
   Extended PositiveWidth() const {
-    Require(width.Get() > 0, "nominal beam width not positive");
+    Require(width.Get() > 0, MessageId::kNoteNominalBeamWidthNotPositive);
     return width.Get();
   }
   Extended PositiveIntegral() const {
-    Require(Integral() > 0, kIntegralNotPositiveNote);
+    Require(Integral() > 0, MessageId::kNoteIntegralNotPositive);
     return Integral();
   }
   // ∫ over [c - length / 2, c + length / 2], clipped and noted so.
@@ -78,18 +81,18 @@ struct MeasuredInputs {
     const Extended centre = Crossings().Centre();
     const Extended half = Divide(length, 2);
     bool clipped = false;
-    NotedValue result{Profile().Integral(Subtract(centre, half), Add(centre, half), clipped), ""};
-    if (clipped) result.note = kClippedNote;
+    NotedValue result{Profile().Integral(Subtract(centre, half), Add(centre, half), clipped), {}};
+    if (clipped) result.notes = {Say(MessageId::kNoteClipped)};
     return result;
   }
 };
 
-NotedValue Plain(Extended value) { return {value, ""}; }
+NotedValue Plain(Extended value) { return {value, {}}; }
 
 void AddHalfMaximumRows(const MeasuredInputs& in, std::vector<Readout>& rows) {
   rows.push_back(in.Make(ReadoutKey::kPeak, [&] { return Plain(in.table_order.Peak); }));
   rows.push_back(in.Make(ReadoutKey::kFwhm, [&] {
-    Require(in.table_order.HasWidth, "no sample at or above half maximum");
+    Require(in.table_order.HasWidth, MessageId::kNoteNoSampleAtHalfMaximum);
     return Plain(in.table_order.FWHM);
   }));
   rows.push_back(in.Make(ReadoutKey::kFwhmInterpolated, [&] {
@@ -99,10 +102,10 @@ void AddHalfMaximumRows(const MeasuredInputs& in, std::vector<Readout>& rows) {
     return NotedValue{in.Crossings().Centre(), in.Crossings().Notes()};
   }));
   rows.push_back(in.Make(ReadoutKey::kLeftEdgeInterpolated, [&] {
-    return NotedValue{in.Crossings().left_edge, in.Crossings().left_note};
+    return NotedValue{in.Crossings().left_edge, in.Crossings().left_notes};
   }));
   rows.push_back(in.Make(ReadoutKey::kRightEdgeInterpolated, [&] {
-    return NotedValue{in.Crossings().right_edge, in.Crossings().right_note};
+    return NotedValue{in.Crossings().right_edge, in.Crossings().right_notes};
   }));
 }
 
@@ -112,9 +115,10 @@ void AddRangeRows(const MeasuredInputs& in, std::vector<Readout>& rows) {
   rows.push_back(in.Make(ReadoutKey::kSampleSpacing, [&] {
     // Row 2 - row 1, the spacing every action takes for the whole profile.
     const std::vector<double>& positions = in.measured.positions;
-    Require(positions.size() >= 2, "fewer than two samples");
-    return NotedValue{Subtract(positions[1], positions[0]),
-                      UnequalSpacingNote(positions, in.format)};
+    Require(positions.size() >= 2, MessageId::kNoteTooFewSamples);
+    NotedValue spacing{Subtract(positions[1], positions[0]), {}};
+    if (auto note = UnequalSpacing(positions, in.format)) spacing.notes = {std::move(*note)};
+    return spacing;
   }));
   rows.push_back(in.Make(ReadoutKey::kIntegral, [&] { return Plain(in.Integral()); }));
   rows.push_back(in.Make(ReadoutKey::kNominalBeamWidth, [&] { return Plain(in.width.Get()); }));
@@ -146,7 +150,7 @@ void AddDoseIndexRows(const MeasuredInputs& in, std::vector<Readout>& rows) {
   }));
   rows.push_back(in.Make(ReadoutKey::kGeometricEfficiencyFwhmPercent, [&] {
     const Extended fwhm = in.Crossings().Width();
-    Require(fwhm > 0, "interpolated FWHM not positive");
+    Require(fwhm > 0, MessageId::kNoteFwhmNotPositive);
     return Plain(Divide(Multiply(100, in.width.Get()), fwhm));
   }));
 }
@@ -155,7 +159,7 @@ void AddEquilibriumRows(const MeasuredInputs& in, std::vector<Readout>& rows) {
   rows.push_back(in.Make(ReadoutKey::kPitch, [&] { return Plain(in.pitch.Get()); }));
   rows.push_back(in.Make(ReadoutKey::kEquilibriumDose, [&] {
     const Extended width = in.PositiveWidth();
-    Require(in.pitch.Get() > 0, "beam pitch not positive");
+    Require(in.pitch.Get() > 0, MessageId::kNoteBeamPitchNotPositive);
     return Plain(Divide(Divide(in.Integral(), width), in.pitch.Get()));
   }));
   rows.push_back(in.Make(ReadoutKey::kEquilibriumLength98,

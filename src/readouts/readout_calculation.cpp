@@ -2,32 +2,26 @@
 
 namespace quorvane {
 
-void Require(bool condition, std::string_view note) {
-  if (!condition) throw Unavailable(std::string(note));
+void Require(bool condition, MessageId note) {
+  if (!condition) throw Unavailable(Say(note));
 }
 
-void AppendNote(std::string& notes, std::string_view note) {
-  if (note.empty() || notes.find(note) != std::string::npos) return;
-  if (!notes.empty()) notes += "; ";
-  notes += note;
-}
-
-std::string NoteForError(const Error& error) {
+Message NoteForError(const Error& error) {
   switch (error.kind()) {
     case ErrorKind::kOverflow:
-      return "beyond the double range";
+      return Say(MessageId::kNoteBeyondDoubleRange);
     case ErrorKind::kDivisionByZero:
-      return "division by zero";
+      return Say(MessageId::kNoteDivisionByZero);
     case ErrorKind::kInvalidOperation:
-      return "invalid operation";
+      return Say(MessageId::kNoteInvalidOperation);
     case ErrorKind::kConversion:
-      return "not a number";
+      return Say(MessageId::kNoteNotANumber);
     case ErrorKind::kInputOutput:
     case ErrorKind::kRefusal:
     case ErrorKind::kInternal:
       break;
   }
-  return "cannot be calculated";
+  return Say(MessageId::kNoteCannotBeCalculated);
 }
 
 }  // namespace quorvane

@@ -1,13 +1,18 @@
 // Every readout the tool reports, in one table: its key (the name scripts
 // use in "measured.ctdi100"), the section it belongs to, the name the
-// readouts panel and the report show, its unit and a one-line definition.
+// readouts panel and the report show, its unit and a one-line definition,
+// the name and the definition in English and in Japanese (keys, units and
+// the designed captions stay the same in both).
 // The core's readout tables, the panel's rows, quorvane-calc's --help and
 // JSON keys, and the report take their words from here, and the tests hold
 // README's and the man page's key tables to it.
 //
 //   EntryOf(ReadoutSection::kMeasured, ReadoutKey::kCtdi100)
-//     -> {kMeasured, kCtdi100, name "CTDI100", unit kValue,
-//         definition "integral over c +/- 50 mm / W"}
+//     -> {kMeasured, kCtdi100, name "CTDI100", japanese_name "CTDI100", unit kValue,
+//         definition "integral over c +/- 50 mm / W",
+//         japanese_definition "c +/- 50 mm での積分 / W"}
+//   ReadoutDefinition(EntryOf(kMeasured, kCtdi100), Language::kJapanese)
+//     -> "c +/- 50 mm での積分 / W"
 //   KeyText(ReadoutKey::kCtdi100) -> "ctdi100"
 //   UnitText(ReadoutUnit::kValue, ProfileQuantity::kDoseRate) -> "mGy/s"
 //
@@ -23,6 +28,7 @@
 #include <string>
 #include <string_view>
 
+#include "language/language.h"
 #include "workspace/profile_quantity.h"
 
 namespace quorvane {
@@ -72,8 +78,10 @@ struct ReadoutEntry {
   ReadoutSection section;
   ReadoutKey key;
   std::string_view name;
+  std::string_view japanese_name;
   ReadoutUnit unit;
   std::string_view definition;
+  std::string_view japanese_definition;
 };
 
 // Every entry: the measured section's in the order its table gives them,
@@ -93,8 +101,13 @@ std::optional<ReadoutKey> KeyFromText(std::string_view text);
 // "measured", "accumulated".
 std::string_view SectionText(ReadoutSection section);
 
-// The panel's name of a key ("CTDI100"); the same in both sections.
+// The panel's name of a key ("CTDI100"); the same in both sections. In a
+// language: Japanese in Japanese, the English name otherwise.
 std::string_view ReadoutName(ReadoutKey key);
+std::string_view ReadoutName(ReadoutKey key, Language language);
+
+// The entry's definition: Japanese in Japanese, English otherwise.
+std::string_view ReadoutDefinition(const ReadoutEntry& entry, Language language);
 
 // "mGy/s", "mGy/s·mm", "mm", "1", "%", "samples", "" ...
 std::string UnitText(ReadoutUnit unit, ProfileQuantity quantity);

@@ -22,6 +22,26 @@ std::string_view FieldName(Field field) {
   return "";
 }
 
+std::string_view FieldCaption(Field field) {
+  switch (field) {
+    case Field::kEditSW:
+      return "SliceWidth(mm)";
+    case Field::kEditSN:
+      return "SliceNumber";
+    case Field::kEditBP:
+      return "BeamPitch";
+    case Field::kEditnRot:
+      return "Rot.Number";
+    case Field::kEditMax:
+      return "PeakValue";
+    case Field::kEditFWHM:
+      return "FWHM(mm)";
+    case Field::kEdit1:
+      break;
+  }
+  return FieldName(field);
+}
+
 std::string_view StartText(Field field) {
   switch (field) {
     case Field::kEditBP:

@@ -26,6 +26,11 @@ inline constexpr Field kAllFields[] = {Field::kEdit1,   Field::kEditSW,   Field:
 // The control name: FieldName(Field::kEditnRot) -> "EditnRot".
 std::string_view FieldName(Field field);
 
+// The caption of the label beside the field, as the window was designed:
+// FieldCaption(Field::kEditnRot) -> "Rot.Number", FieldCaption(Field::kEditSW)
+// -> "SliceWidth(mm)"; the path field has none and gives its name, "Edit1".
+std::string_view FieldCaption(Field field);
+
 // The text a field shows when the window opens: "1.0" for the beam pitch,
 // "10" for the rotations, empty otherwise.
 std::string_view StartText(Field field);

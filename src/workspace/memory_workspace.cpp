@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "errors/error.h"
-#include "errors/messages.h"
 
 namespace quorvane {
 
@@ -37,7 +36,7 @@ void MemoryWorkspace::AddPoint(CurveId curve, double x, double y) {
 }
 
 void MemoryWorkspace::SetClipboardText(std::string text) {
-  if (clipboard_held_) throw InputOutputError(std::string(messages::kClipboardOpen));
+  if (clipboard_held_) throw InputOutputError(Say(MessageId::kClipboardOpen));
   clipboard_text_ = std::move(text);
   ++clipboard_writes_;
 }

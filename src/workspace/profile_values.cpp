@@ -1,20 +1,16 @@
 #include "workspace/profile_values.h"
 
-#include "errors/error.h"
 #include "numbers/extended.h"
-#include "numbers/integer_text.h"
-#include "numbers/number_parse.h"
 #include "workspace/profile_table.h"
+#include "workspace/workspace_numbers.h"
 
 namespace quorvane {
 
 std::int32_t PointCount(const Workspace& workspace) { return workspace.RowCount() - 2; }
 
 double SampleSpacing(const Workspace& workspace) {
-  const Extended second =
-      ParseNumber(workspace.CellText(kPositionColumn, 2), workspace.number_format());
-  const Extended first =
-      ParseNumber(workspace.CellText(kPositionColumn, 1), workspace.number_format());
+  const Extended second = CellNumber(workspace, kPositionColumn, 2);
+  const Extended first = CellNumber(workspace, kPositionColumn, 1);
   return StoreDouble(Subtract(second, first));
 }
 

@@ -34,7 +34,7 @@ class Workspace {
 
   // Replaces the clipboard's contents with the text (taken by value: a long
   // accumulated profile is moved, not copied). Where the clipboard
-  // cannot be opened, raises the input/output error messages::kClipboardOpen and
+  // cannot be opened, raises the input/output error MessageId::kClipboardOpen and
   // leaves the old contents.
   virtual void SetClipboardText(std::string text) = 0;
 
