@@ -1,4 +1,5 @@
 #include "cli/calc_command.h"
+#include "errors/message.h"
 
 #include <CLI/CLI.hpp>
 
@@ -53,6 +54,7 @@ struct ActionOptions {
   std::string output_folder;
   std::string quantity;
   std::string rotation_time;
+  std::string lang;
   // The import options: of import, and of the others after --import.
   bool import = false;
   bool report = false;
@@ -67,15 +69,19 @@ CLI::Option* OneText(CLI::Option* option) { return option->expected(1)->allow_ex
 // its options.
 class CommandLineParser {
  public:
-  CommandLineParser() : app_("", "quorvane-calc") {
+  explicit CommandLineParser(Language language) : app_("", "quorvane-calc") {
     // "/data/a.txt" is a file on every system: CLI11 would read "/d" as an
     // option on Windows. Set before the actions, which take it over.
     app_.allow_windows_style_options(false);
     app_.allow_extras();
     app_.require_subcommand(0, 1);  // a second action name is a file
-    app_.formatter_fn([](const CLI::App*, std::string, CLI::AppFormatMode) { return HelpText(); });
+    app_.formatter_fn([language](const CLI::App*, std::string, CLI::AppFormatMode) {
+      return HelpText(language);
+    });
     app_.add_flag("--version", version_)->disable_flag_override();
-    for (std::size_t i = 0; i < kActions.size(); ++i) AddAction(kActions[i], actions_[i]);
+    for (std::size_t i = 0; i < kActions.size(); ++i) {
+      AddAction(kActions[i], actions_[i], language);
+    }
   }
 
   ActionOptions* Action(std::string_view name) {
@@ -102,14 +108,16 @@ class CommandLineParser {
   }
 
  private:
-  void AddAction(const std::pair<std::string_view, CalcAction>& named, ActionOptions& options) {
+  void AddAction(const std::pair<std::string_view, CalcAction>& named, ActionOptions& options,
+                 Language language) {
     options.action = named.second;
     CLI::App* app = app_.add_subcommand(std::string(named.first));
     options.app = app;
     app->allow_extras();
-    app->formatter_fn([action = named.second](const CLI::App*, std::string, CLI::AppFormatMode) {
-      return ActionHelpText(action);
-    });
+    app->formatter_fn(
+        [action = named.second, language](const CLI::App*, std::string, CLI::AppFormatMode) {
+          return ActionHelpText(action, language);
+        });
     app->add_option("FILE", options.files);
     // CLI11 hands a "--" that follows a file back to the main command, which
     // then reads the rest as options again; a positional that never fills
@@ -135,6 +143,8 @@ class CommandLineParser {
       OneText(app->add_option("--rotation-time", options.rotation_time))
           ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     }
+    OneText(app->add_option(std::string(kLangOption), options.lang))
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     OneText(app->add_option("-o,--output", options.output))
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     if (named.second == CalcAction::kDraw || named.second == CalcAction::kImport) return;
@@ -165,10 +175,11 @@ class CommandLineParser {
   std::array<ActionOptions, kActions.size()> actions_;
 };
 
-ParsedCommandLine UsageError(std::string problem) {
+ParsedCommandLine UsageError(const Message& problem, Language language) {
   ParsedCommandLine parsed;
   parsed.kind = ParsedCommandLine::Kind::kUsageError;
-  parsed.problem = std::move(problem);
+  parsed.problem = MessageText(problem, language);
+  parsed.command.language = language;
   return parsed;
 }
 
@@ -186,9 +197,9 @@ std::string OptionName(std::string_view argument) {
 // the text, a flag takes no text, and an option without its text is named.
 // Walks the arguments as CLI11 will consume them: every text option takes
 // exactly one text, and "--" ends the options.
-std::optional<std::string> SeparateEmptyTexts(const CLI::App& action,
-                                              const std::vector<std::string>& arguments,
-                                              std::vector<std::string>& separated) {
+std::optional<Message> SeparateEmptyTexts(const CLI::App& action,
+                                          const std::vector<std::string>& arguments,
+                                          std::vector<std::string>& separated) {
   separated.assign(arguments.begin(), arguments.begin() + 1);
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
@@ -205,7 +216,7 @@ std::optional<std::string> SeparateEmptyTexts(const CLI::App& action,
     if (option == nullptr) continue;
     const bool with_text = name.size() < argument.size();
     if (option->get_items_expected_max() == 0) {
-      if (with_text) return "option '" + name + "' takes no text";
+      if (with_text) return Say(MessageId::kUsageOptionTakesNoText, name);
       continue;
     }
     if (with_text) {
@@ -215,23 +226,23 @@ std::optional<std::string> SeparateEmptyTexts(const CLI::App& action,
       }
       continue;
     }
-    if (i + 1 == arguments.size()) return "option '" + name + "' needs a text";
+    if (i + 1 == arguments.size()) return Say(MessageId::kUsageOptionNeedsText, name);
     separated.push_back(arguments[++i]);
   }
   return std::nullopt;
 }
 
-std::optional<std::string> UnknownOption(const ActionOptions& options,
-                                         const ActionOptions& multiple_scans) {
+std::optional<Message> UnknownOption(const ActionOptions& options,
+                                     const ActionOptions& multiple_scans) {
   for (const std::string& argument : options.app->remaining()) {
     if (argument == "--") continue;  // the end of the options, which CLI11 leaves
     const std::string name = OptionName(argument);
     if ((options.action == CalcAction::kDraw || options.action == CalcAction::kImport) &&
         multiple_scans.app->get_option_no_throw(name) != nullptr) {
-      return std::string(options.action == CalcAction::kDraw ? "draw" : "import") +
-             " takes no option ('" + name + "')";
+      return Say(MessageId::kUsageActionTakesNoOption,
+                 options.action == CalcAction::kDraw ? "draw" : "import", name);
     }
-    return "unknown option '" + name + "'";
+    return Say(MessageId::kUsageUnknownOption, name);
   }
   return std::nullopt;
 }
@@ -254,14 +265,14 @@ ImportSettings ImportSettingsOf(const ActionOptions& options) {
 }
 
 // An import option given to draw, ms or hs without --import.
-std::optional<std::string> ImportOptionWithoutImport(const ActionOptions& options) {
+std::optional<Message> ImportOptionWithoutImport(const ActionOptions& options) {
   if (options.action == CalcAction::kImport || options.import) return std::nullopt;
   for (const ImportOptionName& option : kImportTextOptions) {
     if (Given(*options.app, option.name)) {
-      return std::string(option.name) + " applies to --import only";
+      return Say(MessageId::kUsageAppliesToImportOnly, option.name);
     }
   }
-  if (options.centre) return std::string(kCentreOption) + " applies to --import only";
+  if (options.centre) return Say(MessageId::kUsageAppliesToImportOnly, kCentreOption);
   return std::nullopt;
 }
 
@@ -295,60 +306,66 @@ CalcCommand CommandOf(const ActionOptions& options) {
 }
 
 // --quantity and --rotation-time say how to read the readouts.
-std::optional<std::string> ReadoutOptionConflict(const ActionOptions& options,
-                                                 const CalcCommand& command) {
+std::optional<Message> ReadoutOptionConflict(const ActionOptions& options,
+                                             const CalcCommand& command) {
   const bool quantity_given = Given(*options.app, "--quantity");
   if (quantity_given && !QuantityFromWord(options.quantity)) {
-    return "--quantity takes rate, dose or relative, not '" + options.quantity + "'";
+    return Say(MessageId::kUsageQuantityWord, options.quantity);
   }
   const bool readouts =
       command.Output() == CalcOutput::kReadouts || command.Output() == CalcOutput::kJson;
-  if (quantity_given && !readouts) return "--quantity applies to --readouts and --json only";
+  if (quantity_given && !readouts) return Say(MessageId::kUsageQuantityForReadouts);
   if (!command.rotation_time) return std::nullopt;
-  if (!readouts) return "--rotation-time applies to --readouts and --json only";
+  if (!readouts) return Say(MessageId::kUsageRotationTimeForReadouts);
   if (command.quantity != ProfileQuantity::kDoseRate) {
-    return "--rotation-time applies to a dose-rate profile (--quantity rate) only";
+    return Say(MessageId::kUsageRotationTimeForRate);
   }
   return std::nullopt;
 }
 
 // The combinations that cannot run.
-std::optional<std::string> OptionConflict(const ActionOptions& options,
-                                          const CalcCommand& command) {
-  if (command.files.empty()) return "no profile file given";
+std::optional<Message> OptionConflict(const ActionOptions& options, const CalcCommand& command) {
+  if (command.files.empty()) return Say(MessageId::kUsageNoFile);
+  if (Given(*options.app, std::string(kLangOption)) && !LanguageFromCode(options.lang)) {
+    return Say(MessageId::kUsageLangWord, options.lang);
+  }
   if (auto problem = ImportOptionWithoutImport(options)) return problem;
   if (command.import) {
     if (auto problem = ImportSettingsProblem(*command.import)) return problem;
   }
   if (command.action == CalcAction::kImport) {
-    if (command.files.size() > 1) return "import takes one FILE";
+    if (command.files.size() > 1) return Say(MessageId::kUsageImportOneFile);
     return std::nullopt;
   }
   const bool format_given = Given(*options.app, "--format");
   if (format_given && options.format != "tsv" && options.format != "csv") {
-    return "--format takes tsv or csv, not '" + options.format + "'";
+    return Say(MessageId::kUsageFormatWord, options.format);
   }
   if (command.summary && (command.readouts || command.json)) {
-    return "--summary cannot be combined with --readouts or --json";
+    return Say(MessageId::kUsageSummaryWithReadouts);
   }
-  if (command.output && command.output_folder) return "-o and --output-dir exclude each other";
+  if (command.output && command.output_folder) return Say(MessageId::kUsageOutputAndFolder);
   if (auto problem = ReadoutOptionConflict(options, command)) return problem;
   const bool profile = command.Output() == CalcOutput::kProfile;
-  if (!profile && format_given) return "--format applies to the accumulated profile only";
+  if (!profile && format_given) return Say(MessageId::kUsageFormatForProfile);
   if (!profile && command.output_folder) {
-    return "--output-dir applies to the accumulated profile only; use -o FILE";
+    return Say(MessageId::kUsageFolderForProfile);
   }
   if (std::count(command.files.begin(), command.files.end(), "-") > 1) {
-    return "standard input '-' given more than once";
+    return Say(MessageId::kUsageStandardInputTwice);
   }
   if (profile && command.files.size() > 1 && !command.output_folder) {
-    return "several files give several profiles: add --output-dir DIR";
+    return Say(MessageId::kUsageSeveralProfiles);
   }
   if (command.output_folder) return ProfileFileNameConflict(command);
   return std::nullopt;
 }
 
-ParsedCommandLine ParseWith(CommandLineParser& parser, const std::vector<std::string>& arguments) {
+ParsedCommandLine ParseWith(CommandLineParser& parser, const std::vector<std::string>& arguments,
+                            Language language) {
+  const auto usage_error = [language](const Message& problem) {
+    return UsageError(problem, language);
+  };
   ParsedCommandLine parsed;
   try {
     parser.Parse(arguments);
@@ -357,7 +374,7 @@ ParsedCommandLine ParseWith(CommandLineParser& parser, const std::vector<std::st
     parsed.help = parser.Help();
     return parsed;
   } catch (const CLI::ParseError& error) {
-    return UsageError(error.what());
+    return usage_error(Verbatim(error.what()));
   }
   if (parser.version()) {
     parsed.kind = ParsedCommandLine::Kind::kVersion;
@@ -365,16 +382,17 @@ ParsedCommandLine ParseWith(CommandLineParser& parser, const std::vector<std::st
   }
   ActionOptions* options = parser.ParsedAction();
   if (!IsOptionLike(arguments[0]) && parser.Action(arguments[0]) == nullptr) {
-    return UsageError("unknown action '" + arguments[0] + "'");
+    return usage_error(Say(MessageId::kUsageUnknownAction, arguments[0]));
   }
-  if (options == nullptr) return UsageError("no action given");
+  if (options == nullptr) return usage_error(Say(MessageId::kUsageNoAction));
   const std::vector<std::string> before_action = parser.TopRemaining();
   if (!before_action.empty()) {
-    return UsageError("option '" + OptionName(before_action.front()) + "' before the action");
+    return usage_error(Say(MessageId::kUsageOptionBeforeAction, OptionName(before_action.front())));
   }
-  if (auto problem = UnknownOption(*options, *parser.Action("ms"))) return UsageError(*problem);
+  if (auto problem = UnknownOption(*options, *parser.Action("ms"))) return usage_error(*problem);
   parsed.command = CommandOf(*options);
-  if (auto problem = OptionConflict(*options, parsed.command)) return UsageError(*problem);
+  parsed.command.language = language;
+  if (auto problem = OptionConflict(*options, parsed.command)) return usage_error(*problem);
   parsed.kind = ParsedCommandLine::Kind::kRun;
   return parsed;
 }
@@ -388,27 +406,40 @@ CalcOutput CalcCommand::Output() const {
   return CalcOutput::kProfile;
 }
 
-ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
-  if (arguments.empty()) return UsageError("no action given");
-  CommandLineParser parser;
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments, Language language) {
+  if (arguments.empty()) return UsageError(Say(MessageId::kUsageNoAction), language);
+  CommandLineParser parser(language);
   std::vector<std::string> separated = arguments;
   if (const ActionOptions* options = parser.Action(arguments[0])) {
     if (auto problem = SeparateEmptyTexts(*options->app, arguments, separated)) {
-      return UsageError(*problem);
+      return UsageError(*problem, language);
     }
   }
-  return ParseWith(parser, separated);
+  return ParseWith(parser, separated, language);
+}
+
+std::optional<std::string> LangOptionText(const std::vector<std::string>& arguments) {
+  std::optional<std::string> text;
+  for (std::size_t i = 0; i < arguments.size() && arguments[i] != "--"; ++i) {
+    const std::string& argument = arguments[i];
+    if (argument.starts_with(std::string(kLangOption) + "=")) {
+      text = argument.substr(kLangOption.size() + 1);
+    } else if (argument == kLangOption && i + 1 < arguments.size()) {
+      text = arguments[++i];
+    }
+  }
+  return text;
 }
 
 std::optional<std::string> RotationTimeProblem(const CalcCommand& command,
                                                const NumberFormat& format) {
   if (!command.rotation_time || RotationTime(*command.rotation_time, format)) return std::nullopt;
-  return "--rotation-time takes a positive number of seconds, not '" + *command.rotation_time + "'";
+  return MessageText(Say(MessageId::kUsageRotationTimeNotPositive, *command.rotation_time),
+                     command.language);
 }
 
-std::string UsageText() {
-  return "usage: quorvane-calc {draw|ms|hs} [OPTION]... [--] FILE...\n"
-         "       quorvane-calc ACTION --help   lists the options of an action\n";
+std::string UsageText(Language language) {
+  return MessageText(Say(MessageId::kUsageSynopsis), language);
 }
 
 }  // namespace quorvane::cli

@@ -17,10 +17,12 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "cli/import_settings.h"
+#include "language/language.h"
 #include "numbers/number_format.h"
 #include "workspace/field.h"
 #include "workspace/profile_quantity.h"
@@ -62,6 +64,9 @@ struct CalcCommand {
   // table instead of loaded.
   std::optional<ImportSettings> import;
   bool report = false;  // import --report
+  // The language of its messages, notes and help: --lang, else the
+  // environment's (cli/language_environment.h).
+  Language language = Language::kAsAlways;
 
   CalcOutput Output() const;
 };
@@ -73,7 +78,18 @@ struct ParsedCommandLine {
   std::string problem;  // for a usage error: what is wrong
 };
 
-ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+// --lang en|ja, an option of every action; the language it names, else
+// the environment's, says the help and the usage errors.
+inline constexpr std::string_view kLangOption = "--lang";
+
+// Usage errors and help in `language`; the command carries it.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments,
+                                   Language language = Language::kAsAlways);
+
+// The text of the last --lang before "--", or none, read before the
+// command line is parsed so that the parse speaks that language:
+//   {"ms", "a.txt", "--lang", "ja"} -> "ja"; {"ms", "--", "--lang"} -> none
+std::optional<std::string> LangOptionText(const std::vector<std::string>& arguments);
 
 // The usage error of a --rotation-time text that is no positive number of
 // seconds in the locale's format, or none: "--rotation-time takes a positive
@@ -82,6 +98,6 @@ std::optional<std::string> RotationTimeProblem(const CalcCommand& command,
                                                const NumberFormat& format);
 
 // The synopsis that a usage error shows after the problem.
-std::string UsageText();
+std::string UsageText(Language language = Language::kAsAlways);
 
 }  // namespace quorvane::cli

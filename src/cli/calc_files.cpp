@@ -10,6 +10,7 @@
 #include "cli/calc_run.h"
 #include "cli/profile_file_names.h"
 #include "cli/standard_input_copy.h"
+#include "errors/message.h"
 #include "platform/standard_streams.h"
 #include "platform/utf8_path.h"
 #include "profile_io/atomic_file.h"
@@ -62,9 +63,10 @@ class FileRun {
     return several_ && headed ? "file\t" + file + "\n" + output : output;
   }
 
-  void FailProgram(const std::string& message) {
+  void FailProgram(const Message& message) {
     status_ = kErrorStatus;
-    WriteToStandardStream(StandardStream::kError, "quorvane-calc: " + message + "\n");
+    WriteToStandardStream(StandardStream::kError,
+                          "quorvane-calc: " + MessageText(message, command_.language) + "\n");
   }
 
  private:
@@ -86,7 +88,7 @@ int RunIntoFolder(const CalcCommand& command, const NumberFormat& number_format)
     error = std::make_error_code(std::errc::not_a_directory);
   }
   if (error) {
-    run.FailProgram("cannot create folder '" + folder + "': " + error.message());
+    run.FailProgram(Say(MessageId::kCliCannotCreateFolder, folder, error.message()));
     return run.status();
   }
   for (const std::string& file : command.files) {
@@ -95,7 +97,7 @@ int RunIntoFolder(const CalcCommand& command, const NumberFormat& number_format)
     try {
       WriteFileAtomically(ProfileFilePath(folder, file, command.action, command.format), *output);
     } catch (const FileWriteError& failure) {
-      run.Fail(file, failure.message(), true);
+      run.Fail(file, MessageText(failure.statement(), command.language), true);
     }
   }
   return run.status();
@@ -115,7 +117,7 @@ int RunIntoStream(const CalcCommand& command, const NumberFormat& number_format)
     if (command.output) {
       collected += block;
     } else if (!WriteToStandardStream(StandardStream::kOutput, block)) {
-      run.FailProgram("cannot write standard output");
+      run.FailProgram(Say(MessageId::kCliCannotWriteStandardOutput));
       return run.status();
     }
   }
@@ -123,7 +125,7 @@ int RunIntoStream(const CalcCommand& command, const NumberFormat& number_format)
     try {
       WriteFileAtomically(*command.output, collected);
     } catch (const FileWriteError& failure) {
-      run.FailProgram(failure.message());
+      run.FailProgram(failure.statement());
     }
   }
   return run.status();

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "cli/calc_command.h"
+#include "language/language.h"
 
 namespace quorvane::cli {
 
-std::string HelpText();
+// English for the texts as always, as the help has always been.
+std::string HelpText(Language language = Language::kAsAlways);
 
 // "quorvane-calc ms --help": the action's synopsis and options.
-std::string ActionHelpText(CalcAction action);
+std::string ActionHelpText(CalcAction action, Language language = Language::kAsAlways);
 
 }  // namespace quorvane::cli

@@ -87,7 +87,8 @@ std::string Output(const CalcCommand& command, const std::string& file,
     case CalcOutput::kSummary:
       return Summary(workspace);
     case CalcOutput::kReadouts:
-      return ReadoutLines(Readouts(command, workspace, results), workspace.number_format());
+      return ReadoutLines(Readouts(command, workspace, results), workspace.number_format(),
+                          command.language);
     case CalcOutput::kJson:
       return ReadoutJson(file, Readouts(command, workspace, results));
   }
@@ -125,8 +126,12 @@ CalcResult RunCalcFile(const CalcCommand& command, const std::string& file,
     for (const auto& [field, text] : command.field_texts) workspace.SetFieldText(field, text);
     RunAction(command.action, workspace, results);
     result.output = Output(command, file, workspace, results);
-  } catch (const Error& error) {
-    result.error = ErrorBoxText(error.message());
+  } catch (Error& error) {
+    // A copy of standard input is named as standard input.
+    if (error.place() && load_path != file) {
+      error.set_place(ReplaceVerbatim(*error.place(), load_path, Say(MessageId::kStandardInput)));
+    }
+    result.error = ErrorBoxText(error, command.language);
     return result;
   }
   result.ok = true;

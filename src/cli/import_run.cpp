@@ -78,6 +78,7 @@ std::string Report(const CalcCommand& command, const std::string& file,
 }
 
 int Run(const CalcCommand& command, const std::string& path, const NumberFormat& format) {
+  const Language language = command.language;
   const std::string& file = command.files.front();
   std::string report;
   WrittenProfile written;
@@ -85,25 +86,33 @@ int Run(const CalcCommand& command, const std::string& path, const NumberFormat&
     const ImportedProfile imported = ImportFile(*command.import, path, format);
     written = ProfileFile(command, imported, file, format);
     report = Report(command, file, imported, written.header_line, format);
-  } catch (const Error& error) {
-    WriteAll(StandardStream::kError, ErrorBoxText(error.message()) + "\n");
+  } catch (Error& error) {
+    // A copy of standard input is named as standard input.
+    if (error.place() && path != file) {
+      error.set_place(ReplaceVerbatim(*error.place(), path, Say(MessageId::kStandardInput)));
+    }
+    WriteAll(StandardStream::kError, ErrorBoxText(error, language) + "\n");
     return kErrorStatus;
   }
   if (written.note)
-    WriteAll(StandardStream::kError,
-             "quorvane-calc: note: " + MessageText(*written.note, Language::kAsAlways) + "\n");
+    WriteAll(
+        StandardStream::kError,
+        "quorvane-calc: " + MessageText(Say(MessageId::kCliNote, *written.note), language) + "\n");
   const bool report_wanted = command.report || command.json;
   if (command.output) {
     try {
       WriteFileAtomically(*command.output, written.text);
     } catch (const FileWriteError& failure) {
-      WriteAll(StandardStream::kError, "quorvane-calc: " + failure.message() + "\n");
+      WriteAll(StandardStream::kError,
+               "quorvane-calc: " + MessageText(failure.statement(), language) + "\n");
       return kErrorStatus;
     }
   }
   const std::string& shown = report_wanted ? report : written.text;
   if ((report_wanted || !command.output) && !WriteAll(StandardStream::kOutput, shown)) {
-    WriteAll(StandardStream::kError, "quorvane-calc: cannot write standard output\n");
+    WriteAll(StandardStream::kError,
+             "quorvane-calc: " +
+                 MessageText(Say(MessageId::kCliCannotWriteStandardOutput), language) + "\n");
     return kErrorStatus;
   }
   return 0;

@@ -38,31 +38,30 @@ std::optional<ColumnRequest> ColumnsFromText(std::string_view text) {
   return request;
 }
 
-std::string Refused(ImportSetting setting, const std::string& text, std::string_view takes) {
-  return std::string(NameOf(setting)) + " takes " + std::string(takes) + ", not '" + text + "'";
+Message Refused(ImportSetting setting, const std::string& text, MessageId takes) {
+  return Say(MessageId::kUsageImportWord, NameOf(setting), Say(takes), text);
 }
 
-std::optional<std::string> WordProblem(const ImportSettings& settings) {
+std::optional<Message> WordProblem(const ImportSettings& settings) {
   if (const std::string* text = Text(settings, ImportSetting::kDelimiter);
       text && !DelimiterFromName(*text)) {
-    return Refused(ImportSetting::kDelimiter, *text, "tab, ';', ',' or spaces");
+    return Refused(ImportSetting::kDelimiter, *text, MessageId::kImportTakesDelimiter);
   }
   if (const std::string* text = Text(settings, ImportSetting::kDecimal);
       text && !DecimalMarkFromName(*text)) {
-    return Refused(ImportSetting::kDecimal, *text, "'.' or ','");
+    return Refused(ImportSetting::kDecimal, *text, MessageId::kImportTakesDecimal);
   }
   if (const std::string* text = Text(settings, ImportSetting::kColumns);
       text && !ColumnsFromText(*text)) {
-    return Refused(ImportSetting::kColumns, *text, "two columns, A,B");
+    return Refused(ImportSetting::kColumns, *text, MessageId::kImportTakesColumns);
   }
   if (const std::string* text = Text(settings, ImportSetting::kPositionUnit);
       text && !PositionUnitFromName(*text)) {
-    return Refused(ImportSetting::kPositionUnit, *text, "mm, cm, m, s or ms");
+    return Refused(ImportSetting::kPositionUnit, *text, MessageId::kImportTakesPositionUnit);
   }
   if (const std::string* text = Text(settings, ImportSetting::kDoseUnit);
       text && !DoseUnitFromName(*text)) {
-    return Refused(ImportSetting::kDoseUnit, *text,
-                   "a dose unit such as mGy/s, uGy/s, mGy/min, mGy, uGy or relative");
+    return Refused(ImportSetting::kDoseUnit, *text, MessageId::kImportTakesDoseUnit);
   }
   return std::nullopt;
 }
@@ -86,17 +85,16 @@ std::optional<double> OptionalNumber(const ImportSettings& settings, ImportSetti
 
 }  // namespace
 
-std::optional<std::string> ImportSettingsProblem(const ImportSettings& settings) {
+std::optional<Message> ImportSettingsProblem(const ImportSettings& settings) {
   if (auto problem = WordProblem(settings)) return problem;
   const int acquisition = (Text(settings, ImportSetting::kAcquisitionPitch) != nullptr) +
                           (Text(settings, ImportSetting::kAcquisitionRotationTime) != nullptr) +
                           (Text(settings, ImportSetting::kAcquisitionBeamWidth) != nullptr);
   if (acquisition > 0 && Text(settings, ImportSetting::kTableSpeed) != nullptr) {
-    return "--table-speed and the --acquisition-... options exclude each other";
+    return Say(MessageId::kUsageTableSpeedTwice);
   }
   if (acquisition > 0 && acquisition < 3) {
-    return "--acquisition-pitch, --acquisition-rotation-time and --acquisition-beam-width go "
-           "together";
+    return Say(MessageId::kUsageAcquisitionTogether);
   }
   return std::nullopt;
 }

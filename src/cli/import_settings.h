@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "errors/message.h"
 #include "import/import_options.h"
 #include "numbers/number_format.h"
 
@@ -66,7 +67,7 @@ struct ImportSettings {
 // The usage error of settings that cannot run: an unknown word, --columns
 // without two columns, a table speed given twice over, an acquisition
 // without all three of its values.
-std::optional<std::string> ImportSettingsProblem(const ImportSettings& settings);
+std::optional<Message> ImportSettingsProblem(const ImportSettings& settings);
 
 // Raises the refusal error for a number that does not read.
 ImportOptions ToImportOptions(const ImportSettings& settings, const NumberFormat& format);

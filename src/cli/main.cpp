@@ -10,6 +10,7 @@
 #include "cli/calc_command.h"
 #include "cli/calc_files.h"
 #include "cli/import_run.h"
+#include "cli/language_environment.h"
 #include "cli/locale_separator.h"
 #include "numbers/number_format.h"
 #include "numbers/x87_control_word.h"
@@ -45,7 +46,8 @@ bool WriteAll(StandardStream stream, std::string_view text) {
 
 int Run(const std::vector<std::string>& arguments) {
   using quorvane::cli::ParsedCommandLine;
-  ParsedCommandLine parsed = quorvane::cli::ParseCommandLine(arguments);
+  const quorvane::Language language = quorvane::cli::CommandLineLanguage(arguments);
+  ParsedCommandLine parsed = quorvane::cli::ParseCommandLine(arguments, language);
   const quorvane::NumberFormat format = LocaleNumberFormat();
   if (parsed.kind == ParsedCommandLine::Kind::kRun) {
     if (auto problem = quorvane::cli::RotationTimeProblem(parsed.command, format)) {
@@ -62,7 +64,7 @@ int Run(const std::vector<std::string>& arguments) {
                  : kErrorStatus;
     case ParsedCommandLine::Kind::kUsageError:
       WriteAll(StandardStream::kError,
-               "quorvane-calc: " + parsed.problem + "\n" + quorvane::cli::UsageText());
+               "quorvane-calc: " + parsed.problem + "\n" + quorvane::cli::UsageText(language));
       return kUsageStatus;
     case ParsedCommandLine::Kind::kRun:
       break;

@@ -26,18 +26,18 @@ std::string ProfileFilePath(const std::string& folder, const std::string& file, 
       platform::PathFromUtf8(stem + "." + ActionName(action) + "." + FormatName(format)));
 }
 
-std::optional<std::string> ProfileFileNameConflict(const CalcCommand& command) {
+std::optional<Message> ProfileFileNameConflict(const CalcCommand& command) {
   const std::string& folder = *command.output_folder;
   std::map<std::string, const std::string*> written_by;
   for (const std::string& file : command.files) {
-    if (file == "-") return "standard input '-' has no name for --output-dir";
+    if (file == "-") return Say(MessageId::kUsageStandardInputWithoutName);
     if (platform::PathFromUtf8(file).stem().empty()) {
-      return "'" + file + "' has no file name for --output-dir";
+      return Say(MessageId::kUsageFileWithoutName, file);
     }
     const std::string path = ProfileFilePath(folder, file, command.action, command.format);
     const auto [entry, fresh] = written_by.emplace(path, &file);
     if (!fresh) {
-      return "'" + *entry->second + "' and '" + file + "' would both be written to '" + path + "'";
+      return Say(MessageId::kUsageSameOutputFile, *entry->second, file, path);
     }
   }
   return std::nullopt;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/calc_command.h"
+#include "errors/message.h"
 
 namespace quorvane::cli {
 
@@ -17,6 +18,6 @@ std::string ProfileFilePath(const std::string& folder, const std::string& file, 
 // Why the command's files cannot each have a profile file of their own in
 // its output folder: standard input has no name, a path without a file name,
 // or two inputs that would share one ("a/p.txt" and "b/p.dat").
-std::optional<std::string> ProfileFileNameConflict(const CalcCommand& command);
+std::optional<Message> ProfileFileNameConflict(const CalcCommand& command);
 
 }  // namespace quorvane::cli

@@ -36,9 +36,11 @@ std::string FullKey(const ReadoutEntry& entry) {
 
 // A line of the dose section, for a rate readout: "dose.measured.ctdi100
 // mGy  measured.ctdi100 x rotation time".
-std::string DoseKeyText(const ReadoutEntry& entry) {
+std::string DoseKeyText(const ReadoutEntry& entry, Language language) {
   const std::string unit = UnitText(entry.unit, ProfileQuantity::kDosePerRotation);
-  return KeyLineText("dose." + FullKey(entry), unit, FullKey(entry) + " x rotation time");
+  const std::string_view times =
+      language == Language::kJapanese ? " x 回転時間" : " x rotation time";
+  return KeyLineText("dose." + FullKey(entry), unit, FullKey(entry) + std::string(times));
 }
 
 bool IsRate(const ReadoutEntry& entry) {
@@ -47,7 +49,7 @@ bool IsRate(const ReadoutEntry& entry) {
 
 }  // namespace
 
-std::string ReadoutKeysText(bool with_accumulated) {
+std::string ReadoutKeysText(bool with_accumulated, Language language) {
   const auto listed = [&](const ReadoutEntry& entry) {
     return with_accumulated || entry.section == ReadoutSection::kMeasured;
   };
@@ -55,10 +57,10 @@ std::string ReadoutKeysText(bool with_accumulated) {
   for (const ReadoutEntry& entry : ReadoutCatalogue()) {
     if (!listed(entry)) continue;
     text += KeyLineText(FullKey(entry), UnitText(entry.unit, ProfileQuantity::kDoseRate),
-                        entry.definition);
+                        ReadoutDefinition(entry, language));
   }
   for (const ReadoutEntry& entry : ReadoutCatalogue()) {
-    if (listed(entry) && IsRate(entry)) text += DoseKeyText(entry);
+    if (listed(entry) && IsRate(entry)) text += DoseKeyText(entry, language);
   }
   return text;
 }

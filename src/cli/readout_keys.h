@@ -6,8 +6,11 @@
 
 #include <string>
 
+#include "language/language.h"
+
 namespace quorvane::cli {
 
-std::string ReadoutKeysText(bool with_accumulated);
+// The definitions in Japanese for Language::kJapanese, else in English.
+std::string ReadoutKeysText(bool with_accumulated, Language language = Language::kAsAlways);
 
 }  // namespace quorvane::cli

@@ -46,10 +46,10 @@ std::vector<std::pair<std::string, const ReadoutTable*>> NamedSections(
 }
 
 // "measured.ctdi100: interval clipped to the measured range", ...
-std::vector<std::string> Notes(const ReadoutTables& tables) {
+std::vector<std::string> Notes(const ReadoutTables& tables, Language language) {
   std::vector<std::string> notes;
   for (const auto& [name, table] : NamedSections(tables)) {
-    for (const std::string& note : table->Notes()) notes.push_back(name + "." + note);
+    for (const std::string& note : table->Notes(language)) notes.push_back(name + "." + note);
   }
   return notes;
 }
@@ -94,14 +94,15 @@ Json SectionsJson(const ReadoutTables& tables, Json (*of)(const ReadoutTable&)) 
 
 }  // namespace
 
-std::string ReadoutLines(const ReadoutTables& tables, const NumberFormat& format) {
+std::string ReadoutLines(const ReadoutTables& tables, const NumberFormat& format,
+                         Language language) {
   std::string lines;
   for (const auto& [name, table] : NamedSections(tables)) {
     for (const Readout& row : table->rows) {
       lines += name + "." + row.key + "\t" + ValueText(row, format) + "\n";
     }
   }
-  for (const std::string& note : Notes(tables)) lines += "note\t" + note + "\n";
+  for (const std::string& note : Notes(tables, language)) lines += "note\t" + note + "\n";
   return lines;
 }
 
@@ -110,7 +111,7 @@ std::string ReadoutJson(const std::string& file, const ReadoutTables& tables) {
   object["file"] = file;
   object.update(SectionsJson(tables, SectionJson));
   object["units"] = SectionsJson(tables, UnitsJson);
-  object["notes"] = Notes(tables);
+  object["notes"] = Notes(tables, Language::kAsAlways);
   return JsonText(object) + "\n";
 }
 

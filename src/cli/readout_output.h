@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 
+#include "language/language.h"
 #include "numbers/number_format.h"
 #include "readouts/readout.h"
 
@@ -36,7 +37,10 @@ struct ReadoutTables {
   std::optional<ReadoutTable> dose_accumulated;
 };
 
-std::string ReadoutLines(const ReadoutTables& tables, const NumberFormat& format);
+// The notes in `language` (English as always); JSON's notes stay as always,
+// in English, for the scripts that read them.
+std::string ReadoutLines(const ReadoutTables& tables, const NumberFormat& format,
+                         Language language = Language::kAsAlways);
 
 // Numbers and strings as JsonText writes them.
 std::string ReadoutJson(const std::string& file, const ReadoutTables& tables);

@@ -41,13 +41,13 @@
 namespace quorvane {
 
 struct LanguageSources {
-  std::string option;  // "en", "ja", or empty: the system's choice
-  std::string quorvane_lang;
-  std::string language;
-  std::string lc_all;
-  std::string lc_messages;
-  std::string lang;
-  std::vector<std::string> system;
+  std::string option = {};  // "en", "ja", or empty: the system's choice
+  std::string quorvane_lang = {};
+  std::string language = {};
+  std::string lc_all = {};
+  std::string lc_messages = {};
+  std::string lang = {};
+  std::vector<std::string> system = {};
 };
 
 Language ChooseLanguage(const LanguageSources& sources);

@@ -164,5 +164,24 @@ TEST(ReadoutCatalogue, ReadmeAndManPageListEveryKeyAsItIs) {
   EXPECT_EQ(ManPageLines(), CatalogueLines());
 }
 
+// Every readout is named and defined in Japanese too; the key, the unit and
+// the designed captions in its words stay as they are.
+TEST(ReadoutCatalogue, EveryNameAndDefinitionInJapaneseToo) {
+  for (const ReadoutEntry& entry : ReadoutCatalogue()) {
+    const std::string key = FullKey(entry);
+    EXPECT_FALSE(entry.japanese_name.empty()) << key;
+    EXPECT_FALSE(entry.japanese_definition.empty()) << key;
+    EXPECT_EQ(ReadoutName(entry.key, Language::kJapanese), entry.japanese_name) << key;
+    EXPECT_EQ(ReadoutName(entry.key, Language::kEnglish), entry.name) << key;
+    EXPECT_EQ(ReadoutDefinition(entry, Language::kJapanese), entry.japanese_definition) << key;
+    EXPECT_EQ(ReadoutDefinition(entry, Language::kAsAlways), entry.definition) << key;
+    for (const char* caption : {"PeakValue", "FWHM(mm)", "EditMax", "EditFWHM", "CalMS"}) {
+      EXPECT_EQ(entry.definition.find(caption) != std::string_view::npos,
+                entry.japanese_definition.find(caption) != std::string_view::npos)
+          << key << ": " << caption;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorvane
