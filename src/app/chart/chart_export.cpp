@@ -1,5 +1,6 @@
 #include "app/chart/chart_export.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QImage>
@@ -33,7 +34,7 @@ bool WriteSvg(QChartView& view, QIODevice& device, const ChartTitles& titles) {
   svg.setOutputDevice(&device);
   svg.setSize(view.size());
   svg.setViewBox(QRect(QPoint(0, 0), view.size()));
-  svg.setTitle(QStringLiteral("Quorvane chart"));
+  svg.setTitle(QCoreApplication::translate("Quorvane", "Quorvane chart"));
   QPainter painter;
   if (!painter.begin(&svg)) return false;
   PaintChart(view, painter, QRectF(QPointF(0, 0), view.size()), titles);
@@ -42,7 +43,7 @@ bool WriteSvg(QChartView& view, QIODevice& device, const ChartTitles& titles) {
 
 bool WritePdf(QChartView& view, QIODevice& device, const ChartTitles& titles) {
   QPdfWriter pdf(&device);
-  pdf.setTitle(QStringLiteral("Quorvane chart"));
+  pdf.setTitle(QCoreApplication::translate("Quorvane", "Quorvane chart"));
   pdf.setCreator(QStringLiteral("Quorvane"));
   pdf.setResolution(kScreenDotsPerInch);
   const QSizeF points = QSizeF(view.size()) * 72.0 / kScreenDotsPerInch;
@@ -65,8 +66,9 @@ std::optional<ChartFileType> ChartFileTypeOf(const QString& path) {
 }
 
 QStringList ChartFileFilters() {
-  return {QStringLiteral("PNG image (*.png)"), QStringLiteral("SVG drawing (*.svg)"),
-          QStringLiteral("PDF document (*.pdf)")};
+  return {QCoreApplication::translate("Quorvane", "PNG image (*.png)"),
+          QCoreApplication::translate("Quorvane", "SVG drawing (*.svg)"),
+          QCoreApplication::translate("Quorvane", "PDF document (*.pdf)")};
 }
 
 bool WriteChart(QChartView& view, ChartFileType type, QIODevice& device,

@@ -8,15 +8,15 @@
 
 #include "app/common/utf8_text.h"
 #include "errors/error.h"
-#include "errors/messages.h"
+#include "errors/message.h"
 #include "profile_io/atomic_file.h"
 
 namespace quorvane {
 namespace {
 
-[[noreturn]] void FailToSave(const QString& path, std::string_view reason) {
+[[noreturn]] void FailToSave(const QString& path, const Message& reason) {
   throw InputOutputError(
-      messages::CouldNotSave(EncodeUtf8(QDir::toNativeSeparators(path)), reason));
+      Say(MessageId::kCouldNotSave, EncodeUtf8(QDir::toNativeSeparators(path)), reason));
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ void SaveAtomically(const QString& path, const std::function<bool(QIODevice& dev
   QByteArray contents;
   QBuffer buffer(&contents);
   buffer.open(QIODevice::WriteOnly);
-  if (!write(buffer)) FailToSave(path, messages::kContentsNotWritten);
+  if (!write(buffer)) FailToSave(path, Say(MessageId::kContentsNotWritten));
   buffer.close();
   SaveBytesAtomically(
       path, std::string_view(contents.constData(), static_cast<std::size_t>(contents.size())));
@@ -37,7 +37,11 @@ void SaveBytesAtomically(const QString& path, std::string_view bytes) {
   try {
     WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes);
   } catch (const FileWriteError& e) {
-    FailToSave(path, e.reason());
+    // The reason said in the language where the writer knows its words.
+    const Message& statement = e.statement();
+    FailToSave(path, statement.id == MessageId::kCannotWrite && statement.values.size() == 2
+                         ? statement.values[1]
+                         : Verbatim(e.reason()));
   }
 }
 

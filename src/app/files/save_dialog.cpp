@@ -1,12 +1,14 @@
 #include "app/files/save_dialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 
 namespace quorvane {
 
 QStringList ProfileFileFilters() {
-  return {QStringLiteral("Profiles (*.txt *.tsv *.csv *.dat)"), QStringLiteral("All files (*)")};
+  return {QCoreApplication::translate("Quorvane", "Profiles (*.txt *.tsv *.csv *.dat)"),
+          QCoreApplication::translate("Quorvane", "All files (*)")};
 }
 
 SaveDialog::SaveDialog(QWidget* parent) : parent_(parent), chooser_(ChooseWithSaveDialog) {}

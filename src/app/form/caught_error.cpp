@@ -3,16 +3,17 @@
 #include <exception>
 
 #include "errors/error.h"
+#include "errors/error_box_text.h"
 
 namespace quorvane {
 
-std::optional<std::string> CaughtError(const std::function<void()>& work) {
+std::optional<std::string> CaughtError(const std::function<void()>& work, Language language) {
   try {
     work();
   } catch (const Error& e) {
-    return e.message();
+    return ErrorBoxText(e, language);
   } catch (const std::exception& e) {
-    return std::string(e.what());
+    return ErrorBoxText(e.what());
   }
   return std::nullopt;
 }

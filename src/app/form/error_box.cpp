@@ -10,8 +10,14 @@ namespace quorvane {
 
 ErrorBox::ErrorBox(QWidget* parent) : parent_(parent), presenter_(ShowMessageBox) {}
 
-void ErrorBox::Show(std::string_view message) const {
-  presenter_(parent_, ProgramTitle(), DecodeUtf8(ErrorBoxText(message)));
+void ErrorBox::Show(std::string_view message) const { ShowText(ErrorBoxText(message)); }
+
+void ErrorBox::ShowText(std::string_view text) const {
+  presenter_(parent_, ProgramTitle(), DecodeUtf8(text));
+}
+
+void ErrorBox::Show(const Message& message) const {
+  ShowText(ErrorBoxText(MessageText(message, language_)));
 }
 
 void ShowMessageBox(QWidget* parent, const QString& caption, const QString& text) {

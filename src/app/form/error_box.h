@@ -11,6 +11,9 @@
 #include <string_view>
 #include <utility>
 
+#include "errors/message.h"
+#include "language/language.h"
+
 class QWidget;
 
 namespace quorvane {
@@ -24,12 +27,20 @@ class ErrorBox {
 
   // Shows ErrorBoxText(message) and returns once the user has confirmed.
   void Show(std::string_view message) const;
+  // Shows a text already made for the box (CaughtError's).
+  void ShowText(std::string_view text) const;
+  // Shows the message in the window's language.
+  void Show(const Message& message) const;
+
+  Language language() const { return language_; }
+  void set_language(Language language) { language_ = language; }
 
   void set_presenter(Presenter presenter) { presenter_ = std::move(presenter); }
 
  private:
   QWidget* parent_;
   Presenter presenter_;
+  Language language_ = Language::kAsAlways;
 };
 
 // A QMessageBox with the critical icon and one OK button.

@@ -1,6 +1,7 @@
 #include "app/form/t_form1.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -143,10 +144,11 @@ void TForm1::CreateChart() {
 // them: "measured profile", "position -12.5 mm", "dose rate 24.6".
 QString TForm1::PointText(const QLineSeries& series, QPointF point) const {
   const bool measured = &series == Series1;
-  const QString curve =
-      measured ? QStringLiteral("measured profile") : QStringLiteral("accumulated profile");
-  const QString value = measured ? QStringLiteral("dose rate") : QStringLiteral("dose");
-  return QStringLiteral("%1\nposition %2 mm\n%3 %4")
+  const QString curve = measured ? QCoreApplication::translate("Quorvane", "measured profile")
+                                 : QCoreApplication::translate("Quorvane", "accumulated profile");
+  const QString value = measured ? QCoreApplication::translate("Quorvane", "dose rate")
+                                 : QCoreApplication::translate("Quorvane", "dose");
+  return QCoreApplication::translate("Quorvane", "%1\nposition %2 mm\n%3 %4")
       .arg(curve, DecodeUtf8(NumberText(point.x(), number_format_)), value,
            DecodeUtf8(NumberText(point.y(), number_format_)));
 }
@@ -357,15 +359,15 @@ void TForm1::RunAccumulation(const QString& action,
 std::optional<QString> TForm1::RunAction(const QString& name, const std::function<void()>& action) {
   trace_.emplace();
   trace_->name = name;
-  const std::optional<std::string> error = CaughtError(action);
+  const std::optional<std::string> error = CaughtError(action, error_box_.language());
   last_trace_ = std::move(trace_);
   trace_.reset();
   if (last_trace_->results_written) results_action_ = name;
   // What the action drew before its error stays on the chart.
   PushCurvesToChart();
   if (!error.has_value()) return std::nullopt;
-  error_box_.Show(*error);
-  return DecodeUtf8(ErrorBoxText(*error));
+  error_box_.ShowText(*error);
+  return DecodeUtf8(*error);
 }
 
 void TForm1::PushCurvesToChart() {

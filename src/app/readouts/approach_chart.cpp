@@ -1,5 +1,6 @@
 #include "app/readouts/approach_chart.h"
 
+#include <QCoreApplication>
 #include <QPen>
 #include <algorithm>
 
@@ -35,7 +36,7 @@ QValueAxis* NewAxis(QChart& chart, Qt::Alignment alignment, const QString& title
 
 ApproachChart::ApproachChart(QWidget* parent) : QChartView(new QChart(), parent) {
   QChart& chart = *this->chart();
-  chart.setTitle(QStringLiteral("Approach to equilibrium h(L)"));
+  chart.setTitle(QCoreApplication::translate("Quorvane", "Approach to equilibrium h(L)"));
   QFont title = chart.titleFont();
   title.setPixelSize(11);
   title.setBold(true);

@@ -1,5 +1,7 @@
 #include "app/readouts/column_headings.h"
 
+#include <QCoreApplication>
+
 namespace quorvane {
 namespace {
 
@@ -11,18 +13,21 @@ QString ShownReason(const QString& reason) {
 }
 
 QString ColumnName(PanelColumn column) {
-  return column == PanelColumn::kMeasured ? QStringLiteral("Measured")
-                                          : QStringLiteral("Accumulated");
+  return column == PanelColumn::kMeasured ? QCoreApplication::translate("Quorvane", "Measured")
+                                          : QCoreApplication::translate("Quorvane", "Accumulated");
 }
 
 QString NothingYet(PanelColumn column) {
-  return column == PanelColumn::kMeasured ? QStringLiteral("no profile drawn yet")
-                                          : QStringLiteral("no CalMS or CalHS yet");
+  return column == PanelColumn::kMeasured
+             ? QCoreApplication::translate("Quorvane", "no profile drawn yet")
+             : QCoreApplication::translate("Quorvane", "no CalMS or CalHS yet");
 }
 
 QString FailedAction(const ActionFailure& failure) {
-  if (failure.file.isEmpty()) return QStringLiteral("the last %1").arg(failure.action);
-  return QStringLiteral("the last %1 of %2").arg(failure.action, failure.file);
+  if (failure.file.isEmpty())
+    return QCoreApplication::translate("Quorvane", "the last %1").arg(failure.action);
+  return QCoreApplication::translate("Quorvane", "the last %1 of %2")
+      .arg(failure.action, failure.file);
 }
 
 }  // namespace
@@ -34,7 +39,8 @@ QString SourceText(const ResultSource& source) {
 }
 
 QString FailureText(const ActionFailure& failure) {
-  return QStringLiteral("%1 failed: %2").arg(FailedAction(failure), ShownReason(failure.reason));
+  return QCoreApplication::translate("Quorvane", "%1 failed: %2")
+      .arg(FailedAction(failure), ShownReason(failure.reason));
 }
 
 QString ShownHeading(PanelColumn column, const ResultSource& source) {
@@ -46,17 +52,19 @@ QString ShownHeading(PanelColumn column, const ResultSource& source) {
 
 QString KeptHeading(PanelColumn column, const ResultSource& previous,
                     const ActionFailure& failure) {
-  QString heading = QStringLiteral("%1: from the previous %2 (%3)")
+  QString heading = QCoreApplication::translate("Quorvane", "%1: from the previous %2 (%3)")
                         .arg(ColumnName(column), SourceText(previous), FailureText(failure));
   if (failure.set_slice_fields) {
-    heading += QStringLiteral(
+    heading += QCoreApplication::translate(
+        "Quorvane",
         " The slice width and number a failed Load set are used from the next draw on.");
   }
   return heading;
 }
 
 QString NotCopiedHeading(const ResultSource& source, const ActionFailure& failure) {
-  return QStringLiteral("%1: %2 (its curve is drawn, but copying it to the clipboard failed: %3)")
+  return QCoreApplication::translate(
+             "Quorvane", "%1: %2 (its curve is drawn, but copying it to the clipboard failed: %3)")
       .arg(ColumnName(PanelColumn::kAccumulated), SourceText(source), ShownReason(failure.reason));
 }
 
@@ -70,12 +78,17 @@ QString EmptyHeading(PanelColumn column, const std::optional<ActionFailure>& fai
   }
   const bool measured = column == PanelColumn::kMeasured;
   QString heading =
-      measured ? QStringLiteral("%1: none (%2)").arg(ColumnName(column), FailureText(*failure))
-               : QStringLiteral("%1: none (%2 failed after emptying its curve: %3)")
+      measured ? QCoreApplication::translate("Quorvane", "%1: none (%2)")
+                     .arg(ColumnName(column), FailureText(*failure))
+               : QCoreApplication::translate("Quorvane",
+                                             "%1: none (%2 failed after emptying its curve: %3)")
                      .arg(ColumnName(column), FailedAction(*failure), ShownReason(failure->reason));
   if (failure->curve_partly_drawn) {
-    heading += measured ? QStringLiteral(" The red curve shows the rows read before the error.")
-                        : QStringLiteral(" The green curve shows the part drawn before the error.");
+    heading += measured
+                   ? QCoreApplication::translate(
+                         "Quorvane", " The red curve shows the rows read before the error.")
+                   : QCoreApplication::translate(
+                         "Quorvane", " The green curve shows the part drawn before the error.");
   }
   return heading;
 }

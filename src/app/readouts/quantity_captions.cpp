@@ -1,15 +1,17 @@
 #include "app/readouts/quantity_captions.h"
 
+#include <QCoreApplication>
+
 namespace quorvane {
 
 QString QuantityChoiceText(ProfileQuantity quantity) {
   switch (quantity) {
     case ProfileQuantity::kDoseRate:
-      return QStringLiteral("Dose rate (mGy/s)");
+      return QCoreApplication::translate("Quorvane", "Dose rate (mGy/s)");
     case ProfileQuantity::kDosePerRotation:
-      return QStringLiteral("Dose per rotation (mGy)");
+      return QCoreApplication::translate("Quorvane", "Dose per rotation (mGy)");
     case ProfileQuantity::kRelative:
-      return QStringLiteral("Relative (uncalibrated)");
+      return QCoreApplication::translate("Quorvane", "Relative (uncalibrated)");
   }
   return QString();
 }
@@ -17,11 +19,11 @@ QString QuantityChoiceText(ProfileQuantity quantity) {
 QString DoseAxisTitle(ProfileQuantity quantity) {
   switch (quantity) {
     case ProfileQuantity::kDoseRate:
-      return QStringLiteral("Dose rate (mGy/s)");
+      return QCoreApplication::translate("Quorvane", "Dose rate (mGy/s)");
     case ProfileQuantity::kDosePerRotation:
-      return QStringLiteral("Dose (mGy)");
+      return QCoreApplication::translate("Quorvane", "Dose (mGy)");
     case ProfileQuantity::kRelative:
-      return QStringLiteral("Relative dose");
+      return QCoreApplication::translate("Quorvane", "Relative dose");
   }
   return QString();
 }

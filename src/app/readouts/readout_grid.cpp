@@ -1,9 +1,11 @@
 #include "app/readouts/readout_grid.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <span>
 
 #include "app/common/utf8_text.h"
+#include "app/common/window_language.h"
 #include "app/readouts/readout_rows.h"
 #include "numbers/number_text.h"
 #include "numbers/short_number_text.h"
@@ -22,7 +24,7 @@ GridCell CellOf(const Readout& readout, const NumberFormat& format) {
     cell.shown = DecodeUtf8(ShortNumberText(*readout.value, format));
     cell.full = DecodeUtf8(NumberText(*readout.value, format));
   }
-  cell.note = DecodeUtf8(readout.note);
+  cell.note = DecodeUtf8(NoteText(readout, TranslatedLanguage()));
   return cell;
 }
 
@@ -67,7 +69,7 @@ std::vector<GridRow> BuildReadoutGrid(const GridSource& source, const NumberForm
   const double seconds = *source.rotation_time;
   GridRow& heading = grid.emplace_back();
   heading.heading = true;
-  heading.name = QStringLiteral("Dose per rotation (rates \u00d7 %1 s)")
+  heading.name = QCoreApplication::translate("Quorvane", "Dose per rotation (rates \u00d7 %1 s)")
                      .arg(DecodeUtf8(NumberText(seconds, format)));
   AppendRows(DoseRows(), QString::fromLatin1(kDoseKeyPrefix), DosesOf(source.measured, seconds),
              DosesOf(source.accumulated, seconds), format, grid);

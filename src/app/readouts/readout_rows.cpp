@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/common/window_language.h"
 #include "readouts/readout_catalogue.h"
 
 namespace quorvane {
@@ -53,7 +54,7 @@ std::span<const ReadoutRow> DoseRows() {
 
 QString ReadoutRowName(std::string_view key) {
   if (const auto known = KeyFromText(key)) {
-    const std::string_view name = ReadoutName(*known);
+    const std::string_view name = ReadoutName(*known, TranslatedLanguage());
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
   }
   return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));

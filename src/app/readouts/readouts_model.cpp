@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <algorithm>
 #include <utility>
@@ -101,13 +102,13 @@ QVariant ReadoutsModel::headerData(int section, Qt::Orientation orientation, int
   }
   switch (section) {
     case kQuantityColumn:
-      return QStringLiteral("Quantity");
+      return QCoreApplication::translate("Quorvane", "Quantity");
     case kMeasuredColumn:
-      return QStringLiteral("Measured");
+      return QCoreApplication::translate("Quorvane", "Measured");
     case kAccumulatedColumn:
-      return QStringLiteral("Accumulated");
+      return QCoreApplication::translate("Quorvane", "Accumulated");
     case kUnitColumn:
-      return QStringLiteral("Unit");
+      return QCoreApplication::translate("Quorvane", "Unit");
     default:
       return QVariant();
   }

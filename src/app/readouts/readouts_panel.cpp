@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -14,6 +15,7 @@
 
 #include "app/chart/profile_chart.h"
 #include "app/common/utf8_text.h"
+#include "app/common/window_language.h"
 #include "app/readouts/quantity_captions.h"
 #include "app/readouts/readout_rows.h"
 #include "errors/error.h"
@@ -75,7 +77,8 @@ QString UnequalSpacing(const std::optional<ReadoutTable>& table) {
   const Readout* spacing = table->Find("sample_spacing");
   if (spacing == nullptr) return QString();
   const QString note = DecodeUtf8(spacing->note);
-  const qsizetype start = note.indexOf(QStringLiteral("not equally spaced"));
+  const qsizetype start =
+      note.indexOf(QCoreApplication::translate("Quorvane", "not equally spaced"));
   if (start < 0) return QString();
   const qsizetype end = note.indexOf(QStringLiteral("; "), start);
   return note.mid(start, end < 0 ? -1 : end - start);
@@ -103,14 +106,15 @@ ReadoutsPanel::ReadoutsPanel(QWidget* parent) : QWidget(parent) {
   notes_->setFocusPolicy(Qt::ClickFocus);
   auto* tabs = new QTabWidget(this);
   tabs->setFocusPolicy(Qt::NoFocus);
-  tabs->addTab(table_, QStringLiteral("Readouts"));
-  tabs->addTab(notes_, QStringLiteral("Notes"));
+  tabs->addTab(table_, QCoreApplication::translate("Quorvane", "Readouts"));
+  tabs->addTab(notes_, QCoreApplication::translate("Quorvane", "Notes"));
 
   approach_chart_ = new ApproachChart(this);
   approach_chart_->setFixedHeight(kApproachChartHeight);
 
   auto* quantity_row = new QHBoxLayout();
-  quantity_row->addWidget(new QLabel(QStringLiteral("Profile values"), this));
+  quantity_row->addWidget(
+      new QLabel(QCoreApplication::translate("Quorvane", "Profile values"), this));
   quantity_row->addWidget(quantity_);
   quantity_row->addSpacing(8);
   quantity_row->addWidget(rotation_time_label_);
@@ -130,8 +134,10 @@ ReadoutsPanel::ReadoutsPanel(QWidget* parent) : QWidget(parent) {
   layout->addWidget(tabs, 1);
   layout->addWidget(approach_chart_);
 
-  measured_heading_->setText(QStringLiteral("Measured: no profile drawn yet"));
-  accumulated_heading_->setText(QStringLiteral("Accumulated: no CalMS or CalHS yet"));
+  measured_heading_->setText(
+      QCoreApplication::translate("Quorvane", "Measured: no profile drawn yet"));
+  accumulated_heading_->setText(
+      QCoreApplication::translate("Quorvane", "Accumulated: no CalMS or CalHS yet"));
   Render();
 }
 
@@ -141,19 +147,21 @@ void ReadoutsPanel::CreateQuantityRow() {
   quantity_ = new QComboBox(this);
   quantity_->setObjectName(QStringLiteral("QuantityChoice"));
   quantity_->setFocusPolicy(Qt::ClickFocus);
-  quantity_->setToolTip(
-      QStringLiteral("What the profile's second column holds; the readouts' units follow it"));
+  quantity_->setToolTip(QCoreApplication::translate(
+      "Quorvane", "What the profile's second column holds; the readouts' units follow it"));
   for (const ProfileQuantity quantity : kProfileQuantities) {
     quantity_->addItem(QuantityChoiceText(quantity), static_cast<int>(quantity));
   }
-  rotation_time_label_ = new QLabel(QStringLiteral("Rotation time (s)"), this);
+  rotation_time_label_ =
+      new QLabel(QCoreApplication::translate("Quorvane", "Rotation time (s)"), this);
   rotation_time_ = new QLineEdit(this);
   rotation_time_->setObjectName(QStringLiteral("RotationTime"));
   rotation_time_->setFocusPolicy(Qt::ClickFocus);
   rotation_time_->setMaximumWidth(70);
-  rotation_time_->setToolTip(
-      QStringLiteral("The exposure time of one rotation, in seconds: the dose-rate readouts "
-                     "times it are the dose per rotation, in mGy"));
+  rotation_time_->setToolTip(QCoreApplication::translate(
+      "Quorvane",
+      "The exposure time of one rotation, in seconds: the dose-rate readouts "
+      "times it are the dose per rotation, in mGy"));
   rotation_time_label_->setBuddy(rotation_time_);
   connect(quantity_, &QComboBox::currentIndexChanged, this, [this] {
     emit quantityChanged();
@@ -194,12 +202,12 @@ void ReadoutsPanel::CreateTable() {
   }
   header.setStretchLastSection(true);
 
-  auto* copy = new QAction(QStringLiteral("Copy"), table_);
+  auto* copy = new QAction(QCoreApplication::translate("Quorvane", "Copy"), table_);
   copy->setShortcut(QKeySequence::Copy);
   copy->setShortcutContext(Qt::WidgetShortcut);
   connect(copy, &QAction::triggered, this,
           [this] { QGuiApplication::clipboard()->setText(CopyText(false)); });
-  auto* copy_all = new QAction(QStringLiteral("Copy whole table"), table_);
+  auto* copy_all = new QAction(QCoreApplication::translate("Quorvane", "Copy whole table"), table_);
   connect(copy_all, &QAction::triggered, this,
           [this] { QGuiApplication::clipboard()->setText(CopyText(true)); });
   table_->addAction(copy);
@@ -295,10 +303,11 @@ void ReadoutsPanel::RenderPitchWarning(std::vector<GridRow>& rows) {
     return;
   }
   const QString effective_text = DecodeUtf8(NumberText(*effective->value, format_));
-  SetBand(*pitch_warning_,
-          QStringLiteral("Effective pitch %1 \u2260 typed pitch %2: the step was snapped to "
-                         "whole samples")
-              .arg(effective_text, typed_pitch_));
+  SetBand(*pitch_warning_, QCoreApplication::translate(
+                               "Quorvane",
+                               "Effective pitch %1 \u2260 typed pitch %2: the step was snapped to "
+                               "whole samples")
+                               .arg(effective_text, typed_pitch_));
   FindRow(rows, QStringLiteral("effective_pitch"))->accumulated.flagged = true;
 }
 
@@ -312,18 +321,23 @@ void ReadoutsPanel::RenderSpacingWarning(std::vector<GridRow>& rows) {
   spacing.accumulated.flagged = !accumulated.isEmpty();
   QStringList parts;
   if (!measured.isEmpty() && measured == accumulated) {
-    parts.append(QStringLiteral("Measured and accumulated profile: positions ") + measured);
+    parts.append(
+        QCoreApplication::translate("Quorvane", "Measured and accumulated profile: positions ") +
+        measured);
   } else {
     if (!measured.isEmpty()) {
-      parts.append(QStringLiteral("Measured profile: positions ") + measured);
+      parts.append(QCoreApplication::translate("Quorvane", "Measured profile: positions ") +
+                   measured);
     }
     if (!accumulated.isEmpty()) {
-      parts.append(QStringLiteral("Table of the accumulation: positions ") + accumulated);
+      parts.append(
+          QCoreApplication::translate("Quorvane", "Table of the accumulation: positions ") +
+          accumulated);
     }
   }
   if (!parts.isEmpty()) {
-    parts.append(
-        QStringLiteral("CalMS and CalHS take row 2 - row 1 as the step of the whole profile."));
+    parts.append(QCoreApplication::translate(
+        "Quorvane", "CalMS and CalHS take row 2 - row 1 as the step of the whole profile."));
   }
   SetBand(*spacing_warning_, parts.join(QLatin1Char('\n')));
 }
@@ -335,8 +349,10 @@ void ReadoutsPanel::RenderRotationTimeNote() {
     return;
   }
   SetBand(*rotation_time_note_,
-          QStringLiteral("Rotation time \"%1\" is not a positive number of seconds: no dose per "
-                         "rotation is shown")
+          QCoreApplication::translate(
+              "Quorvane",
+              "Rotation time \"%1\" is not a positive number of seconds: no dose per "
+              "rotation is shown")
               .arg(text.left(40)));
 }
 
@@ -381,7 +397,7 @@ QStringList ReadoutsPanel::Notes() const {
       {"measured.", &measured_}, {"accumulated.", &accumulated_}};
   for (const auto& [prefix, table] : columns) {
     if (!table->has_value()) continue;
-    for (const std::string& note : (*table)->Notes()) {
+    for (const std::string& note : (*table)->Notes(TranslatedLanguage())) {
       notes.append(QString::fromLatin1(prefix) + DecodeUtf8(note));
     }
   }
@@ -403,9 +419,12 @@ QStringList ReadoutsPanel::Notes() const {
 }
 
 ReportTable ReadoutsPanel::AsReportTable() const {
-  ReportTable report{QStringLiteral("Readouts"),
-                     {QStringLiteral("Quantity"), QStringLiteral("Key"), QStringLiteral("Measured"),
-                      QStringLiteral("Accumulated"), QStringLiteral("Unit")},
+  ReportTable report{QCoreApplication::translate("Quorvane", "Readouts"),
+                     {QCoreApplication::translate("Quorvane", "Quantity"),
+                      QCoreApplication::translate("Quorvane", "Key"),
+                      QCoreApplication::translate("Quorvane", "Measured"),
+                      QCoreApplication::translate("Quorvane", "Accumulated"),
+                      QCoreApplication::translate("Quorvane", "Unit")},
                      {},
                      {150, 152, 80, 80, 48}};
   for (const GridRow& row : model_.rows()) {

@@ -1,5 +1,6 @@
 #include "app/report/report_pdf.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -138,7 +139,7 @@ class PageWriter {
 
 bool WriteReportPdf(const ReportContent& content, QChartView& chart, QIODevice& device) {
   QPdfWriter pdf(&device);
-  pdf.setTitle(content.program + QStringLiteral(" report"));
+  pdf.setTitle(content.program + QCoreApplication::translate("Quorvane", " report"));
   pdf.setCreator(content.program);
   pdf.setResolution(kPointsPerInch);
   pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -148,18 +149,20 @@ bool WriteReportPdf(const ReportContent& content, QChartView& chart, QIODevice& 
   if (!painter.begin(&pdf)) return false;
   PageWriter page(painter, pdf, QRectF(QPointF(0, 0), QSizeF(pdf.width(), pdf.height())));
 
-  page.Line(content.program + QStringLiteral(" \u2014 CT dose profile report"),
-            ReportFont(kTitlePoints, true), 4);
   page.Line(
-      QStringLiteral("Created %1")
+      content.program + QCoreApplication::translate("Quorvane", " \u2014 CT dose profile report"),
+      ReportFont(kTitlePoints, true), 4);
+  page.Line(
+      QCoreApplication::translate("Quorvane", "Created %1")
           .arg(content.created.toString(Qt::ISODate).replace(QLatin1Char('T'), QLatin1Char(' '))),
       ReportFont(kBodyPoints));
-  page.Line(QStringLiteral("Profile: %1").arg(content.profile_path), ReportFont(kBodyPoints), 4);
+  page.Line(QCoreApplication::translate("Quorvane", "Profile: %1").arg(content.profile_path),
+            ReportFont(kBodyPoints), 4);
   page.Pairs(content.parameters);
   page.Chart(chart, content.chart_titles);
   for (const ReportTable& table : content.tables) page.Table(table);
   if (!content.notes.isEmpty()) {
-    page.Line(QStringLiteral("Notes"), ReportFont(kBodyPoints, true), 1,
+    page.Line(QCoreApplication::translate("Quorvane", "Notes"), ReportFont(kBodyPoints, true), 1,
               2 * page.TableLineHeight());
     for (const QString& note : content.notes) page.Line(note, ReportFont(kTablePoints), 1);
   }

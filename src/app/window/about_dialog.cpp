@@ -1,5 +1,6 @@
 #include "app/window/about_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QLabel>
@@ -14,7 +15,7 @@
 namespace quorvane {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("About Quorvane"));
+  setWindowTitle(QCoreApplication::translate("Quorvane", "About Quorvane"));
   summary_ = new QLabel(this);
   summary_->setTextFormat(Qt::PlainText);
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -1,6 +1,7 @@
 #include "app/window/carried_over_fields.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QPalette>
 
 namespace quorvane {
@@ -38,10 +39,11 @@ void CarriedOverFields::Show(MarkedField& field, bool marked) {
     QPalette tinted = field.designed_palette;
     tinted.setColor(QPalette::Base, kCarriedOver);
     field.field->setPalette(tinted);
-    field.field->setToolTip(
-        QStringLiteral("%1 was not in %2: the value from before is used. Type a value to "
-                       "take one for this profile.")
-            .arg(QString::fromLatin1(field.caption), file_));
+    field.field->setToolTip(QCoreApplication::translate(
+                                "Quorvane",
+                                "%1 was not in %2: the value from before is used. Type a value to "
+                                "take one for this profile.")
+                                .arg(QString::fromLatin1(field.caption), file_));
   } else {
     field.field->setPalette(field.designed_palette);
     field.field->setToolTip(QString());
@@ -57,12 +59,16 @@ bool CarriedOverFields::IsMarked(const QLineEdit& field) const {
 
 QString CarriedOverFields::Note() const {
   if (width_.marked && number_.marked) {
-    return QStringLiteral("slice width and number were not in %1: the values from before are used")
+    return QCoreApplication::translate(
+               "Quorvane", "slice width and number were not in %1: the values from before are used")
         .arg(file_);
   }
   if (!width_.marked && !number_.marked) return QString();
-  return QStringLiteral("slice %1 was not in %2: the value from before is used")
-      .arg(width_.marked ? QStringLiteral("width") : QStringLiteral("number"), file_);
+  return QCoreApplication::translate("Quorvane",
+                                     "slice %1 was not in %2: the value from before is used")
+      .arg(width_.marked ? QCoreApplication::translate("Quorvane", "width")
+                         : QCoreApplication::translate("Quorvane", "number"),
+           file_);
 }
 
 }  // namespace quorvane

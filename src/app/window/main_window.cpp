@@ -1,7 +1,9 @@
 #include "app/window/main_window.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QDropEvent>
@@ -17,13 +19,14 @@
 #include "accumulation/profile_csv.h"
 #include "app/chart/chart_export.h"
 #include "app/common/utf8_text.h"
+#include "app/common/window_language.h"
 #include "app/files/atomic_save.h"
 #include "app/form/caught_error.h"
 #include "app/readouts/quantity_captions.h"
 #include "app/window/about_dialog.h"
 #include "app/window/import_command.h"
 #include "errors/error.h"
-#include "errors/messages.h"
+#include "errors/message.h"
 #include "profile_io/save_profile_table.h"
 #include "program_version.h"
 #include "readouts/accumulated_readouts.h"
@@ -62,11 +65,13 @@ std::optional<QString> DroppedFile(const QMimeData& data) {
 MainWindow::MainWindow(std::unique_ptr<QSettings> settings, QWidget* parent)
     : QMainWindow(parent),
       settings_(settings ? std::move(settings) : std::make_unique<QSettings>()),
+      language_(WindowLanguage(*settings_)),
       recent_(*settings_),
       start_folder_(*settings_),
       about_presenter_(ShowAboutDialog),
       import_file_chooser_(ChooseImportFile),
       import_presenter_(ExecuteImportDialog) {
+  UseWindowLanguage(language_);
   setWindowTitle(QStringLiteral("Form1"));
   CreatePanes();
   CreateMenus();
@@ -97,6 +102,7 @@ void MainWindow::CreatePanes() {
   // Created inside the window, so that the focus it gives the table at
   // start is the window's.
   form_ = new TForm1(form_pane_);
+  form_->error_box().set_language(language_);
   form_->setFixedSize(TForm1::kClientWidth, TForm1::kClientHeight);
   form_pane_->setWidget(form_);
   panel_ = new ReadoutsPanel(splitter_);
@@ -277,8 +283,8 @@ void MainWindow::ShowAccumulatedReadouts(const QString& heading) {
 
 QString MainWindow::TableProfileName() const {
   const QString file = QFileInfo(form_->table_file()).fileName();
-  const QString name = file.isEmpty() ? QStringLiteral("the table") : file;
-  return form_->table_edited() ? name + QStringLiteral(" (edited)") : name;
+  const QString name = file.isEmpty() ? QCoreApplication::translate("Quorvane", "the table") : file;
+  return form_->table_edited() ? name + QCoreApplication::translate("Quorvane", " (edited)") : name;
 }
 
 void MainWindow::StartDialogsIn(const QString& file_path) {
@@ -293,10 +299,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
   const QString name = QFileInfo(form_->table_file()).fileName();
   const QString question =
-      name.isEmpty() ? QStringLiteral(
+      name.isEmpty() ? QCoreApplication::translate(
+                           "Quorvane",
                            "The profile table has edits that are not saved. Save them before "
                            "closing?")
-                     : QStringLiteral(
+                     : QCoreApplication::translate(
+                           "Quorvane",
                            "The profile table (from %1) has edits that are not saved. Save "
                            "them before closing?")
                            .arg(name);
@@ -336,39 +344,69 @@ QAction* MainWindow::AddCommand(QMenu* menu, const QString& text, const QKeySequ
 }
 
 void MainWindow::CreateMenus() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  load_action_ = file->addAction(QStringLiteral("&Load..."));
+  QMenu* file = menuBar()->addMenu(QCoreApplication::translate("Quorvane", "&File"));
+  load_action_ = file->addAction(QCoreApplication::translate("Quorvane", "&Load..."));
   load_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   connect(load_action_, &QAction::triggered, form_, &TForm1::ButtonLoadClick);
   import_action_ = AddCommand(file, tr("&Import..."), QKeySequence(Qt::CTRL | Qt::Key_I),
                               &MainWindow::ImportProfileFile);
-  recent_menu_ = file->addMenu(QStringLiteral("&Recent profiles"));
+  recent_menu_ = file->addMenu(QCoreApplication::translate("Quorvane", "&Recent profiles"));
   RebuildRecentMenu();
   file->addSeparator();
-  save_table_action_ = file->addAction(QStringLiteral("&Save profile table as..."));
+  save_table_action_ =
+      file->addAction(QCoreApplication::translate("Quorvane", "&Save profile table as..."));
   save_table_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   connect(save_table_action_, &QAction::triggered, this, [this] { SaveProfileTable(); });
-  save_accumulated_action_ = AddCommand(file, QStringLiteral("Save &accumulated profile as..."),
-                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-                                        &MainWindow::SaveAccumulatedProfile);
+  save_accumulated_action_ = AddCommand(
+      file, QCoreApplication::translate("Quorvane", "Save &accumulated profile as..."),
+      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &MainWindow::SaveAccumulatedProfile);
   save_accumulated_action_->setEnabled(false);
-  export_chart_action_ = AddCommand(file, QStringLiteral("&Export chart..."),
-                                    QKeySequence(Qt::CTRL | Qt::Key_E), &MainWindow::ExportChart);
-  report_action_ = AddCommand(file, QStringLiteral("&Report (PDF)..."),
+  export_chart_action_ =
+      AddCommand(file, QCoreApplication::translate("Quorvane", "&Export chart..."),
+                 QKeySequence(Qt::CTRL | Qt::Key_E), &MainWindow::ExportChart);
+  report_action_ = AddCommand(file, QCoreApplication::translate("Quorvane", "&Report (PDF)..."),
                               QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::WriteReport);
   file->addSeparator();
-  quit_action_ = file->addAction(QStringLiteral("&Quit"));
+  quit_action_ = file->addAction(QCoreApplication::translate("Quorvane", "&Quit"));
   quit_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   connect(quit_action_, &QAction::triggered, this, &QWidget::close);
 
-  QMenu* profile = menuBar()->addMenu(QStringLiteral("&Profile"));
-  draw_action_ = profile->addAction(QStringLiteral("&Draw (measure the table)"));
+  QMenu* profile = menuBar()->addMenu(QCoreApplication::translate("Quorvane", "&Profile"));
+  draw_action_ =
+      profile->addAction(QCoreApplication::translate("Quorvane", "&Draw (measure the table)"));
   draw_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
   connect(draw_action_, &QAction::triggered, form_, &TForm1::ButtonDrawClick);
 
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  about_action_ = help->addAction(QStringLiteral("&About Quorvane"));
+  CreateLanguageMenu();
+
+  QMenu* help = menuBar()->addMenu(QCoreApplication::translate("Quorvane", "&Help"));
+  about_action_ = help->addAction(QCoreApplication::translate("Quorvane", "&About Quorvane"));
   connect(about_action_, &QAction::triggered, this, &MainWindow::ShowAbout);
+}
+
+// System, English, 日本語: the choice is remembered and speaks from the next
+// start, when every text is made again in it. The names of the languages are
+// their own, in every language.
+void MainWindow::CreateLanguageMenu() {
+  language_menu_ = menuBar()->addMenu(QCoreApplication::translate("Quorvane", "&Language"));
+  auto* group = new QActionGroup(language_menu_);
+  const QString chosen = LanguageChoice(*settings_);
+  const std::pair<QString, QString> choices[] = {
+      {QCoreApplication::translate("Quorvane", "System"), QString()},
+      {QStringLiteral("English"), QStringLiteral("en")},
+      {QStringLiteral("日本語"), QStringLiteral("ja")},
+  };
+  for (const auto& [name, code] : choices) {
+    QAction* action = language_menu_->addAction(name);
+    action->setCheckable(true);
+    action->setChecked(code == chosen);
+    group->addAction(action);
+    connect(action, &QAction::triggered, this,
+            [this, code] { SetLanguageChoice(*settings_, code); });
+  }
+  language_menu_->addSeparator();
+  language_menu_->addAction(QCoreApplication::translate("Quorvane", "(applies at the next start)"))
+      ->setEnabled(false);
 }
 
 void MainWindow::RebuildRecentMenu() {
@@ -380,9 +418,10 @@ void MainWindow::RebuildRecentMenu() {
     action->setData(path);
     connect(action, &QAction::triggered, this, [this, path] { OpenRecentProfile(path); });
   }
-  if (paths.isEmpty()) recent_menu_->addAction(QStringLiteral("(none)"))->setEnabled(false);
+  if (paths.isEmpty())
+    recent_menu_->addAction(QCoreApplication::translate("Quorvane", "(none)"))->setEnabled(false);
   recent_menu_->addSeparator();
-  QAction* clear = recent_menu_->addAction(QStringLiteral("&Clear"));
+  QAction* clear = recent_menu_->addAction(QCoreApplication::translate("Quorvane", "&Clear"));
   clear->setEnabled(!paths.isEmpty());
   connect(clear, &QAction::triggered, this, [this] {
     recent_.Clear();
@@ -395,15 +434,15 @@ void MainWindow::OpenRecentProfile(const QString& path) {
     recent_.Remove(path);
     RebuildRecentMenu();
     form_->error_box().Show(
-        messages::RecentProfileGone(EncodeUtf8(QDir::toNativeSeparators(path))));
+        Say(MessageId::kRecentProfileGone, EncodeUtf8(QDir::toNativeSeparators(path))));
     return;
   }
   form_->LoadFile(path);
 }
 
 bool MainWindow::RunCommand(const std::function<void()>& command) {
-  const std::optional<std::string> error = CaughtError(command);
-  if (error.has_value()) form_->error_box().Show(*error);
+  const std::optional<std::string> error = CaughtError(command, form_->error_box().language());
+  if (error.has_value()) form_->error_box().ShowText(*error);
   return !error.has_value();
 }
 
@@ -426,9 +465,9 @@ QString BaseName(const QString& path, const QString& fallback) {
 }  // namespace
 
 bool MainWindow::SaveProfileTable() {
-  const std::optional<QString> path =
-      AskSaveName(QStringLiteral("Save profile table as"), ProfileFileFilters(),
-                  QStringLiteral("txt"), QFileInfo(form_->table_file()).fileName());
+  const std::optional<QString> path = AskSaveName(
+      QCoreApplication::translate("Quorvane", "Save profile table as"), ProfileFileFilters(),
+      QStringLiteral("txt"), QFileInfo(form_->table_file()).fileName());
   return path.has_value() && SaveProfileTableTo(*path);
 }
 
@@ -459,8 +498,8 @@ QString MainWindow::SuggestedAccumulatedName() const {
 
 void MainWindow::SaveAccumulatedProfile() {
   const std::optional<QString> path =
-      AskSaveName(QStringLiteral("Save accumulated profile as"), ProfileFileFilters(),
-                  QStringLiteral("txt"), SuggestedAccumulatedName());
+      AskSaveName(QCoreApplication::translate("Quorvane", "Save accumulated profile as"),
+                  ProfileFileFilters(), QStringLiteral("txt"), SuggestedAccumulatedName());
   if (path.has_value()) SaveAccumulatedProfileTo(*path);
 }
 
@@ -478,7 +517,8 @@ bool MainWindow::SaveAccumulatedProfileTo(const QString& path) {
 
 void MainWindow::ExportChart() {
   const std::optional<QString> path = AskSaveName(
-      QStringLiteral("Export chart"), ChartFileFilters(), QStringLiteral("png"),
+      QCoreApplication::translate("Quorvane", "Export chart"), ChartFileFilters(),
+      QStringLiteral("png"),
       BaseName(form_->table_file(), QStringLiteral("chart")) + QStringLiteral("_chart.png"));
   if (path.has_value()) ExportChartTo(*path);
 }
@@ -488,7 +528,7 @@ bool MainWindow::ExportChartTo(const QString& path) {
     const std::optional<ChartFileType> type = ChartFileTypeOf(path);
     if (!type.has_value()) {
       throw InputOutputError(
-          messages::UnknownChartType(EncodeUtf8(QDir::toNativeSeparators(path))));
+          Say(MessageId::kUnknownChartType, EncodeUtf8(QDir::toNativeSeparators(path))));
     }
     SaveAtomically(path, [this, &type](QIODevice& device) {
       return WriteChart(*form_->Chart1, *type, device, ExportedChartTitles());
@@ -499,8 +539,8 @@ bool MainWindow::ExportChartTo(const QString& path) {
 
 void MainWindow::WriteReport() {
   const std::optional<QString> path = AskSaveName(
-      QStringLiteral("Report (PDF)"), {QStringLiteral("PDF document (*.pdf)")},
-      QStringLiteral("pdf"),
+      QCoreApplication::translate("Quorvane", "Report (PDF)"),
+      {QCoreApplication::translate("Quorvane", "PDF document (*.pdf)")}, QStringLiteral("pdf"),
       BaseName(form_->table_file(), QStringLiteral("profile")) + QStringLiteral("_report.pdf"));
   if (path.has_value()) WriteReportTo(*path);
 }
@@ -529,33 +569,38 @@ ReportContent MainWindow::ReportNow() const {
   content.tables.push_back(panel_->AsReportTable());
   content.notes = panel_->Notes();
   content.chart_titles = ExportedChartTitles();
-  ReportTable details{QStringLiteral("Calculation details"),
-                      {QStringLiteral("Item"), QStringLiteral("Value")},
+  ReportTable details{QCoreApplication::translate("Quorvane", "Calculation details"),
+                      {QCoreApplication::translate("Quorvane", "Item"),
+                       QCoreApplication::translate("Quorvane", "Value")},
                       {},
                       {1.2, 3.8}};
-  details.rows.push_back({QStringLiteral("Measured column"), panel_->measured_heading()});
-  details.rows.push_back({QStringLiteral("Accumulated column"), panel_->accumulated_heading()});
   details.rows.push_back(
-      {QStringLiteral("Profile values"), QuantityChoiceText(panel_->quantity())});
+      {QCoreApplication::translate("Quorvane", "Measured column"), panel_->measured_heading()});
+  details.rows.push_back({QCoreApplication::translate("Quorvane", "Accumulated column"),
+                          panel_->accumulated_heading()});
+  details.rows.push_back({QCoreApplication::translate("Quorvane", "Profile values"),
+                          QuantityChoiceText(panel_->quantity())});
   if (panel_->quantity() == ProfileQuantity::kDoseRate) {
-    details.rows.push_back({QStringLiteral("Rotation time (s)"), panel_->rotation_time_text()});
+    details.rows.push_back({QCoreApplication::translate("Quorvane", "Rotation time (s)"),
+                            panel_->rotation_time_text()});
   }
   const std::pair<QString, QString> bands[] = {
-      {QStringLiteral("Pitch"), panel_->pitch_warning()},
-      {QStringLiteral("Sample spacing"), panel_->spacing_warning()},
-      {QStringLiteral("Rotation time"), panel_->rotation_time_note()}};
+      {QCoreApplication::translate("Quorvane", "Pitch"), panel_->pitch_warning()},
+      {QCoreApplication::translate("Quorvane", "Sample spacing"), panel_->spacing_warning()},
+      {QCoreApplication::translate("Quorvane", "Rotation time"), panel_->rotation_time_note()}};
   for (const auto& [item, band] : bands) {
     if (!band.isEmpty())
       details.rows.push_back({item, QString(band).replace(QLatin1Char('\n'), QLatin1Char(' '))});
   }
-  details.rows.push_back(
-      {QStringLiteral("PeakValue (result field)"), DecodeUtf8(form_->FieldText(Field::kEditMax))});
-  details.rows.push_back(
-      {QStringLiteral("FWHM(mm) (result field)"), DecodeUtf8(form_->FieldText(Field::kEditFWHM))});
-  details.rows.push_back({QStringLiteral("Result fields written by"), form_->results_action()});
-  details.rows.push_back(
-      {QStringLiteral("Data rows of the table"), QString::number(std::max(PointCount(*form_), 0))});
-  details.rows.push_back({QStringLiteral("Decimal separator"),
+  details.rows.push_back({QCoreApplication::translate("Quorvane", "PeakValue (result field)"),
+                          DecodeUtf8(form_->FieldText(Field::kEditMax))});
+  details.rows.push_back({QCoreApplication::translate("Quorvane", "FWHM(mm) (result field)"),
+                          DecodeUtf8(form_->FieldText(Field::kEditFWHM))});
+  details.rows.push_back({QCoreApplication::translate("Quorvane", "Result fields written by"),
+                          form_->results_action()});
+  details.rows.push_back({QCoreApplication::translate("Quorvane", "Data rows of the table"),
+                          QString::number(std::max(PointCount(*form_), 0))});
+  details.rows.push_back({QCoreApplication::translate("Quorvane", "Decimal separator"),
                           DecodeUtf8(form_->number_format().decimal_separator())});
   content.tables.push_back(details);
   return content;

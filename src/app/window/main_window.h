@@ -68,6 +68,7 @@
 #include "app/report/report_pdf.h"
 #include "app/window/carried_over_fields.h"
 #include "app/window/close_question.h"
+#include "language/language.h"
 
 namespace quorvane {
 
@@ -102,6 +103,9 @@ class MainWindow : public QMainWindow {
   QAction* quit_action() const { return quit_action_; }
   QAction* draw_action() const { return draw_action_; }
   QAction* about_action() const { return about_action_; }
+  // The Language menu's choices: System, English, 日本語.
+  QMenu* language_menu() const { return language_menu_; }
+  Language language() const { return language_; }
 
   // Shows the About box and returns once it is closed; tests answer in
   // place of the user. By default a modal AboutDialog over the window.
@@ -151,6 +155,7 @@ class MainWindow : public QMainWindow {
  private:
   void CreatePanes();
   void CreateMenus();
+  void CreateLanguageMenu();
   void MoveToDesignedPlace();
   void ConnectOutcomes();
   void LoadEnded(const LoadOutcome& outcome);
@@ -191,6 +196,8 @@ class MainWindow : public QMainWindow {
   bool HandleDrop(QWidget* target, QDropEvent& event, bool drop);
 
   std::unique_ptr<QSettings> settings_;
+  // Chosen before any text is made: the translator must be in place first.
+  Language language_ = Language::kAsAlways;
   RecentProfiles recent_;
   StartFolder start_folder_;
   TForm1* form_;
@@ -222,6 +229,7 @@ class MainWindow : public QMainWindow {
   std::optional<AccumulationRecord> accumulated_record_;
   QString accumulated_typed_pitch_;
 
+  QMenu* language_menu_ = nullptr;
   QAction* load_action_ = nullptr;
   QAction* import_action_ = nullptr;
   QMenu* recent_menu_ = nullptr;
