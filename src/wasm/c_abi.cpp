@@ -9,6 +9,7 @@
 
 #include "cli/import_settings.h"
 #include "errors/error.h"
+#include "language/language.h"
 #include "numbers/number_format.h"
 #include "wasm/wasm_workspace.h"
 #include "workspace/curve.h"
@@ -198,6 +199,19 @@ EMSCRIPTEN_KEEPALIVE int qv_set_quantity(QvWorkspace* workspace, const char* wor
       quorvane::QuantityFromWord(Bytes(word, size));
   if (!quantity) return 0;
   workspace->workspace.SetQuantity(*quantity);
+  return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE int qv_set_language(QvWorkspace* workspace, const char* code,
+                                         std::size_t size) {
+  const std::string_view text = Bytes(code, size);
+  if (text.empty()) {
+    workspace->workspace.SetLanguage(quorvane::Language::kAsAlways);
+    return 1;
+  }
+  const std::optional<quorvane::Language> language = quorvane::LanguageFromCode(text);
+  if (!language) return 0;
+  workspace->workspace.SetLanguage(*language);
   return 1;
 }
 

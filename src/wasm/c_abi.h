@@ -68,6 +68,9 @@ std::size_t qv_clipboard_size(const QvWorkspace* workspace);
 // none for a null text).
 int qv_set_quantity(QvWorkspace* workspace, const char* word, std::size_t size);
 void qv_set_rotation_time(QvWorkspace* workspace, const char* text, std::size_t size);
+// The language of the error box's text: "en", "ja", or "" for the texts as
+// always (Japanese messages, no line saying where); 0 for any other code.
+int qv_set_language(QvWorkspace* workspace, const char* code, std::size_t size);
 
 // Into the slot: the readouts as quorvane-calc --json writes them (and the
 // same for the curves the chart shows, WasmWorkspace::ShownReadoutsJson); the table

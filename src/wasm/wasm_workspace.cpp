@@ -105,7 +105,7 @@ bool WasmWorkspace::Run(Action&& action) {
     action();
     return true;
   } catch (const Error& error) {
-    error_box_text_ = ErrorBoxText(error.message());
+    error_box_text_ = ErrorBoxText(error, language_);
   } catch (const std::bad_alloc&) {
     error_box_text_ = ErrorBoxText("out of memory");
   } catch (const std::exception& failure) {

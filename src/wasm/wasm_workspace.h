@@ -22,6 +22,7 @@
 #include "accumulation/accumulation_record.h"
 #include "analysis/measured_profile.h"
 #include "cli/import_settings.h"
+#include "language/language.h"
 #include "numbers/number_format.h"
 #include "wasm/traced_workspace.h"
 #include "workspace/profile_quantity.h"
@@ -60,6 +61,8 @@ class WasmWorkspace {
   // What the profile's second column holds (quorvane-calc --quantity): the
   // readouts' units. A dose rate until set.
   void SetQuantity(ProfileQuantity quantity) { quantity_ = quantity; }
+  // The error box's language: the texts as always until the page sets one.
+  void SetLanguage(Language language) { language_ = language; }
   // The rotation time's text (quorvane-calc --rotation-time), or none: with a
   // rotation time that reads as a positive number of seconds, and a dose-rate
   // profile, the readouts carry the dose section.
@@ -134,6 +137,7 @@ class WasmWorkspace {
   ProfileQuantity quantity_ = ProfileQuantity::kDoseRate;
   std::optional<std::string> rotation_time_;
   std::string error_box_text_;
+  Language language_ = Language::kAsAlways;
   std::string import_report_json_;
 };
 

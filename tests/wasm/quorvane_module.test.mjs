@@ -137,6 +137,25 @@ test('an error ends the action with the error box text; what it wrote stays', ()
   workspace.dispose();
 });
 
+test('the error box speaks the language set, as quorvane-calc --lang does', () => {
+  const file = 'axial_4x5mm_header.txt';
+  for (const [code, lang] of [['en', ['--lang', 'en']], ['ja', ['--lang', 'ja']], ['', []]]) {
+    const workspace = loaded(file);
+    workspace.setLanguage(code);
+    workspace.setField('EditBP', 'x');
+    assert.deepEqual(workspace.calHS(), {
+      ok: false, errorBoxText: native(['hs', file, '--pitch', 'x', ...lang], 'C', 1).trimEnd(),
+    });
+    workspace.setField('EditBP', '1.0');
+    workspace.setField('EditnRot', '0');
+    assert.deepEqual(workspace.calMS(), {
+      ok: false, errorBoxText: native(['ms', file, '--rotations', '0', ...lang], 'C', 1).trimEnd(),
+    });
+    workspace.dispose();
+  }
+  assert.throws(() => quorvane.createWorkspace().setLanguage('fr'), RangeError);
+});
+
 test('Load fills the table, the fields and the name; an empty name changes nothing', () => {
   const workspace = quorvane.createWorkspace();
   assert.equal(workspace.rowCount, 1024);

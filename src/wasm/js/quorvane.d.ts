@@ -104,6 +104,8 @@ export class Workspace {
 
   /** What the profile holds (quorvane-calc --quantity): 'rate' (the start), 'dose', 'relative'. */
   setQuantity(word: 'rate' | 'dose' | 'relative'): void;
+  /** The language of error texts: 'en', 'ja', or '' for the texts as always. */
+  setLanguage(code: 'en' | 'ja' | ''): void;
   /** The rotation time in seconds as typed (--rotation-time), or null for none. */
   setRotationTime(text: string | null): void;
 

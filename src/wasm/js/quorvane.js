@@ -210,6 +210,16 @@ export class Workspace {
   }
 
   /**
+   * The language of the error texts: 'en', 'ja', or '' for the texts as
+   * always (the Japanese messages, no line saying where the error happened).
+   */
+  setLanguage(code) {
+    const ok = this.#withBytes(encoder.encode(code),
+      (pointer, size) => this.#core._qv_set_language(this.#live(), pointer, size));
+    if (!ok) throw new RangeError(`no language ${code}: en, ja or ''`);
+  }
+
+  /**
    * The rotation time in seconds as typed (quorvane-calc --rotation-time), or
    * null for none: with one, the readouts of a dose-rate profile carry doses
    * per rotation.
