@@ -32,7 +32,7 @@ function(quorvane_add_gtest name)
     target_link_options(${name} PRIVATE -O1)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-      ENVIRONMENT "QUORVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+      ENVIRONMENT "QUORVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR};QUORVANE_LANG=C")
     return()
   endif()
   if(WIN32)
@@ -43,13 +43,15 @@ function(quorvane_add_gtest name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE ${discovery_mode}
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-    PROPERTIES ENVIRONMENT "QUORVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    PROPERTIES ENVIRONMENT "QUORVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR};QUORVANE_LANG=C"
     DISCOVERY_TIMEOUT 60
     NO_PRETTY_VALUES)
 endfunction()
 
 # quorvane_add_qttest(<name> SOURCES <files...> [LIBRARIES <libs...>])
 # One QtTest executable, run on the offscreen platform.
+# Every test runs with QUORVANE_LANG=C, the texts as always, whatever the
+# developer's own language; the tests of the languages choose theirs.
 function(quorvane_add_qttest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -60,7 +62,7 @@ function(quorvane_add_qttest name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUORVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUORVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR};QUORVANE_LANG=C")
 endfunction()
 
 include(GoogleTest)

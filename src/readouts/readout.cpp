@@ -31,7 +31,9 @@ std::string NotesText(const NoteList& notes, Language language) {
 }
 
 std::string NoteText(const Readout& row, Language language) {
-  if (language == Language::kJapanese) return NotesText(row.notes, language);
+  if (language == Language::kJapanese && !row.notes.empty()) {
+    return NotesText(row.notes, language);
+  }
   return row.note;
 }
 

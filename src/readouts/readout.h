@@ -41,10 +41,11 @@ struct Readout {
   std::string unit;
   // Empty, or notes joined by "; ", as the tool has always written them.
   std::string note;
-  NoteList notes;
   // The text of a row that is no number: only "action", which holds "CalMS"
   // or "CalHS" here and never a value.
   std::string text;
+  // The notes themselves, to say in a language; `note` is their text as always.
+  NoteList notes = {};
 };
 
 // The row's notes in a language: `note` as it stands in English and as

@@ -279,7 +279,7 @@ EMSCRIPTEN_KEEPALIVE void qv_set_decimal_separator(QvWorkspace* workspace, const
 }
 
 EMSCRIPTEN_KEEPALIVE void qv_clipboard_refused(QvWorkspace* workspace) {
-  Slot(workspace, quorvane::wasm::WasmWorkspace::ClipboardRefusedText());
+  Slot(workspace, workspace->workspace.ClipboardRefusedText());
 }
 
 }  // extern "C"

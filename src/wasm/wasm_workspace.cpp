@@ -19,7 +19,7 @@
 #include "cli/readout_output.h"
 #include "errors/error.h"
 #include "errors/error_box_text.h"
-#include "errors/messages.h"
+#include "errors/message.h"
 #include "import/import_profile.h"
 #include "import/imported_table.h"
 #include "numbers/number_parse.h"
@@ -275,6 +275,8 @@ std::string WasmWorkspace::ReadoutCatalogueJson() {
   return cli::JsonText(entries);
 }
 
-std::string WasmWorkspace::ClipboardRefusedText() { return ErrorBoxText(messages::kClipboardOpen); }
+std::string WasmWorkspace::ClipboardRefusedText() const {
+  return ErrorBoxText(MessageText(Say(MessageId::kClipboardOpen), language_));
+}
 
 }  // namespace quorvane::wasm

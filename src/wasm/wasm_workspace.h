@@ -117,7 +117,7 @@ class WasmWorkspace {
   // [{"section":"measured","key":"peak","name":"Peak","definition":"..."},...].
   static std::string ReadoutCatalogueJson();
   // The error box's text when the system clipboard refuses the profile text.
-  static std::string ClipboardRefusedText();
+  std::string ClipboardRefusedText() const;
 
  private:
   template <typename Action>

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "language/language_choice.h"
-#include "platform/user_languages.h"
 
 namespace quorvane {
 namespace {
@@ -52,14 +51,14 @@ void SetLanguageChoice(QSettings& settings, const QString& code) {
 }
 
 Language WindowLanguage(const QSettings& settings) {
-  const platform::LanguageVariables variables = platform::ReadLanguageVariables();
+  const auto variable = [](const char* name) { return qEnvironmentVariable(name).toStdString(); };
   LanguageSources sources;
   sources.option = LanguageChoice(settings).toStdString();
-  sources.quorvane_lang = variables.quorvane_lang;
-  sources.language = variables.language;
-  sources.lc_all = variables.lc_all;
-  sources.lc_messages = variables.lc_messages;
-  sources.lang = variables.lang;
+  sources.quorvane_lang = variable("QUORVANE_LANG");
+  sources.language = variable("LANGUAGE");
+  sources.lc_all = variable("LC_ALL");
+  sources.lc_messages = variable("LC_MESSAGES");
+  sources.lang = variable("LANG");
   for (const QString& name : QLocale::system().uiLanguages()) {
     sources.system.push_back(name.toStdString());
   }
