@@ -37,7 +37,7 @@ void AppendRows(std::span<const ReadoutRow> rows, const QString& key_prefix,
   for (const ReadoutRow& row : rows) {
     GridRow& shown = grid.emplace_back();
     shown.key = key_prefix + KeyQString(row.key);
-    shown.name = QString::fromUtf8(row.name);
+    shown.name = ReadoutRowName(row.key);
     const std::pair<const std::optional<ReadoutTable>*, GridCell*> columns[] = {
         {&measured, &shown.measured}, {&accumulated, &shown.accumulated}};
     for (const auto& [table, cell] : columns) {

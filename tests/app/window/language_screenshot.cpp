@@ -1,10 +1,10 @@
 // Pictures of the window in one language, with the File menu open and with
 // an error box open: quorvane_language_screenshot SOURCE OUTPUT en|ja, run on
-// a display (xvfb-run). The error is CalMS on a profile without a header
-// line, which leaves SliceWidth(mm) empty. Writes OUTPUT/menu_<code>.png and
-// OUTPUT/error_box_<code>.png.
+// a display (xvfb-run). The error is CalHS with "x" typed as the beam pitch.
+// Writes OUTPUT/menu_<code>.png and OUTPUT/error_box_<code>.png.
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -76,8 +76,7 @@ int main(int argc, char* argv[]) {
                      output.filePath(QStringLiteral("error_box_%1.png").arg(code)));
     box->accept();
   });
-  form.LoadFile(
-      source.absoluteFilePath(QStringLiteral("examples/helical_16x0.625mm_noheader.txt")));
-  form.ButtonCalMS->click();
+  form.EditBP->setText(QStringLiteral("x"));
+  form.ButtonCalHS->click();
   return menu_saved && box_saved ? 0 : 1;
 }
