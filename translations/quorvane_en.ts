@@ -407,5 +407,13 @@ position %2 mm
         <source>Decimal separator</source>
         <translation>Decimal separator</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 on %2</translation>
+    </message>
 </context>
 </TS>

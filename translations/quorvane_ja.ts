@@ -407,5 +407,13 @@ position %2 mm
         <source>Decimal separator</source>
         <translation>小数点</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2 の %1</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%2 での %1</translation>
+    </message>
 </context>
 </TS>

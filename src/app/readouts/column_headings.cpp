@@ -33,9 +33,11 @@ QString FailedAction(const ActionFailure& failure) {
 }  // namespace
 
 QString SourceText(const ResultSource& source) {
-  const QString preposition =
-      source.action == QStringLiteral("Load") ? QStringLiteral("of") : QStringLiteral("on");
-  return QStringLiteral("%1 %2 %3").arg(source.action, preposition, source.profile);
+  // "Load of a.txt", "CalMS on a.txt": the action, then the profile.
+  const QString pattern = source.action == QStringLiteral("Load")
+                              ? QCoreApplication::translate("Quorvane", "%1 of %2")
+                              : QCoreApplication::translate("Quorvane", "%1 on %2");
+  return pattern.arg(source.action, source.profile);
 }
 
 QString FailureText(const ActionFailure& failure) {
