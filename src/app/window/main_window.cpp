@@ -396,8 +396,10 @@ void MainWindow::CreateLanguageMenu() {
       {QStringLiteral("English"), QStringLiteral("en")},
       {QStringLiteral("日本語"), QStringLiteral("ja")},
   };
-  for (const auto& [name, code] : choices) {
-    QAction* action = language_menu_->addAction(name);
+  for (const auto& choice : choices) {
+    // Named, not a structured binding: a lambda captures it under clang 14 too.
+    const QString code = choice.second;
+    QAction* action = language_menu_->addAction(choice.first);
     action->setCheckable(true);
     action->setChecked(code == chosen);
     group->addAction(action);
