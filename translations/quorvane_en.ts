@@ -2,6 +2,367 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>ImportDialog</name>
+    <message>
+        <source>     ... %1 lines in all</source>
+        <translation>     ... %1 lines in all</translation>
+    </message>
+    <message>
+        <source>TAB</source>
+        <translation>TAB</translation>
+    </message>
+    <message>
+        <source>spaces</source>
+        <translation>spaces</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Import %1</translation>
+    </message>
+    <message>
+        <source>Import into the table</source>
+        <translation>Import into the table</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;First lines of the file&lt;/b&gt;</source>
+        <translation>&lt;b&gt;First lines of the file&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Detected</source>
+        <translation>Detected</translation>
+    </message>
+    <message>
+        <source>Columns and units</source>
+        <translation>Columns and units</translation>
+    </message>
+    <message>
+        <source>Delimiter</source>
+        <translation>Delimiter</translation>
+    </message>
+    <message>
+        <source>. (point)</source>
+        <translation>. (point)</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (comma)</translation>
+    </message>
+    <message>
+        <source>Decimal mark</source>
+        <translation>Decimal mark</translation>
+    </message>
+    <message>
+        <source>detected</source>
+        <translation>detected</translation>
+    </message>
+    <message>
+        <source>A column number from 1, or the column's name in the header</source>
+        <translation>A column number from 1, or the column's name in the header</translation>
+    </message>
+    <message>
+        <source>Position column</source>
+        <translation>Position column</translation>
+    </message>
+    <message>
+        <source>Dose column</source>
+        <translation>Dose column</translation>
+    </message>
+    <message>
+        <source>Position unit</source>
+        <translation>Position unit</translation>
+    </message>
+    <message>
+        <source>A dose rate (mGy/s ...), a dose per rotation (mGy, uGy) or relative values (gray values, uncalibrated): the readouts follow it</source>
+        <translation>A dose rate (mGy/s ...), a dose per rotation (mGy, uGy) or relative values (gray values, uncalibrated): the readouts follow it</translation>
+    </message>
+    <message>
+        <source>Dose unit</source>
+        <translation>Dose unit</translation>
+    </message>
+    <message>
+        <source>Recorded scan (positions in s or ms)</source>
+        <translation>Recorded scan (positions in s or ms)</translation>
+    </message>
+    <message>
+        <source>A probe recording under a moving table gives times: position = table speed x time. The table speed is that of the scan recorded, not of the scan to simulate: pitch x beam width / rotation time.</source>
+        <translation>A probe recording under a moving table gives times: position = table speed x time. The table speed is that of the scan recorded, not of the scan to simulate: pitch x beam width / rotation time.</translation>
+    </message>
+    <message>
+        <source>Table speed</source>
+        <translation>Table speed</translation>
+    </message>
+    <message>
+        <source>mm/s</source>
+        <translation>mm/s</translation>
+    </message>
+    <message>
+        <source>From the scan:</source>
+        <translation>From the scan:</translation>
+    </message>
+    <message>
+        <source>The nominal beam width: slice width x slice number</source>
+        <translation>The nominal beam width: slice width x slice number</translation>
+    </message>
+    <message>
+        <source>    Pitch</source>
+        <translation>    Pitch</translation>
+    </message>
+    <message>
+        <source>    Rotation time</source>
+        <translation>    Rotation time</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>    Beam width</source>
+        <translation>    Beam width</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>the median step</source>
+        <translation>the median step</translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation>Spacing</translation>
+    </message>
+    <message>
+        <source>Put 0 at the half-maximum centre</source>
+        <translation>Put 0 at the half-maximum centre</translation>
+    </message>
+    <message>
+        <source>Slice width</source>
+        <translation>Slice width</translation>
+    </message>
+    <message>
+        <source>Slice number</source>
+        <translation>Slice number</translation>
+    </message>
+    <message>
+        <source>Slice width and number go into the slice fields when given.</source>
+        <translation>Slice width and number go into the slice fields when given.</translation>
+    </message>
+    <message>
+        <source>The profile the import gives</source>
+        <translation>The profile the import gives</translation>
+    </message>
+    <message>
+        <source>Position (mm)</source>
+        <translation>Position (mm)</translation>
+    </message>
+    <message>
+        <source>Table speed (mm/s)</source>
+        <translation>Table speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>Rotation time (s)</source>
+        <translation>Rotation time (s)</translation>
+    </message>
+    <message>
+        <source>Beam width (mm)</source>
+        <translation>Beam width (mm)</translation>
+    </message>
+    <message>
+        <source>Spacing (mm)</source>
+        <translation>Spacing (mm)</translation>
+    </message>
+    <message>
+        <source>Resampling: %1</source>
+        <translation>Resampling: %1</translation>
+    </message>
+    <message>
+        <source>Nothing imported: the import stops at the error below.</source>
+        <translation>Nothing imported: the import stops at the error below.</translation>
+    </message>
+    <message>
+        <source>Detected: %1</source>
+        <translation>Detected: %1</translation>
+    </message>
+    <message>
+        <source>detected: %1</source>
+        <translation>detected: %1</translation>
+    </message>
+    <message>
+        <source>now %1</source>
+        <translation>now %1</translation>
+    </message>
+    <message>
+        <source>Import a measured profile</source>
+        <translation>Import a measured profile</translation>
+    </message>
+    <message>
+        <source>Measurements (*.csv *.txt *.tsv *.dat *.asc);;All files (*)</source>
+        <translation>Measurements (*.csv *.txt *.tsv *.dat *.asc);;All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSummary</name>
+    <message>
+        <source>chosen</source>
+        <translation>chosen</translation>
+    </message>
+    <message>
+        <source>detected</source>
+        <translation>detected</translation>
+    </message>
+    <message>
+        <source>from the header</source>
+        <translation>from the header</translation>
+    </message>
+    <message>
+        <source>from the column name</source>
+        <translation>from the column name</translation>
+    </message>
+    <message>
+        <source>assumed</source>
+        <translation>assumed</translation>
+    </message>
+    <message>
+        <source>TAB</source>
+        <translation>TAB</translation>
+    </message>
+    <message>
+        <source>spaces</source>
+        <translation>spaces</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>%1 in all; header rows: %2; data from line %3 to %4; skipped: %5</source>
+        <translation>%1 in all; header rows: %2; data from line %3 to %4; skipped: %5</translation>
+    </message>
+    <message>
+        <source>equal steps of %1 mm</source>
+        <translation>equal steps of %1 mm</translation>
+    </message>
+    <message>
+        <source>unequal steps, the median %1 mm</source>
+        <translation>unequal steps, the median %1 mm</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3 mm, %4, %5</source>
+        <translation>%1 from %2 to %3 mm, %4, %5</translation>
+    </message>
+    <message>
+        <source>descending</source>
+        <translation>descending</translation>
+    </message>
+    <message>
+        <source>ascending</source>
+        <translation>ascending</translation>
+    </message>
+    <message>
+        <source>none: the samples are the profile</source>
+        <translation>none: the samples are the profile</translation>
+    </message>
+    <message>
+        <source>linear interpolation onto steps of %1 mm</source>
+        <translation>linear interpolation onto steps of %1 mm</translation>
+    </message>
+    <message>
+        <source>the mean of the samples in each step of %1 mm (%2 steps without a sample interpolated)</source>
+        <translation>the mean of the samples in each step of %1 mm (%2 steps without a sample interpolated)</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Encoding</translation>
+    </message>
+    <message>
+        <source>Delimiter</source>
+        <translation>Delimiter</translation>
+    </message>
+    <message>
+        <source>Decimal mark</source>
+        <translation>Decimal mark</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>%1, in %2 (%3)</source>
+        <translation>%1, in %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Dose</source>
+        <translation>Dose</translation>
+    </message>
+    <message>
+        <source>%1, in %2 (%3): %4</source>
+        <translation>%1, in %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>Table speed</source>
+        <translation>Table speed</translation>
+    </message>
+    <message>
+        <source>%1 mm/s (%2)</source>
+        <translation>%1 mm/s (%2)</translation>
+    </message>
+    <message>
+        <source>pitch x beam width / rotation time</source>
+        <translation>pitch x beam width / rotation time</translation>
+    </message>
+    <message>
+        <source>as given</source>
+        <translation>as given</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Samples</translation>
+    </message>
+    <message>
+        <source>Resampling</source>
+        <translation>Resampling</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>half maximum centred at %1 mm, every position shifted by %2 mm</source>
+        <translation>half maximum centred at %1 mm, every position shifted by %2 mm</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>%1 points, %2 mm apart</source>
+        <translation>%1 points, %2 mm apart</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Import...</translation>
+    </message>
+</context>
+<context>
     <name>Quorvane</name>
     <message>
         <source>Quorvane chart</source>
@@ -414,6 +775,13 @@ position %2 mm
     <message>
         <source>%1 on %2</source>
         <translation>%1 on %2</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ImportChoices</name>
+    <message>
+        <source>give both the position and the dose column, or neither for the first two numeric columns</source>
+        <translation>give both the position and the dose column, or neither for the first two numeric columns</translation>
     </message>
 </context>
 </TS>

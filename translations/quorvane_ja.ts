@@ -2,6 +2,367 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>ImportDialog</name>
+    <message>
+        <source>     ... %1 lines in all</source>
+        <translation>     ... 全 %1 行</translation>
+    </message>
+    <message>
+        <source>TAB</source>
+        <translation>TAB</translation>
+    </message>
+    <message>
+        <source>spaces</source>
+        <translation>空白</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>%1 の取り込み</translation>
+    </message>
+    <message>
+        <source>Import into the table</source>
+        <translation>表に取り込む</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;First lines of the file&lt;/b&gt;</source>
+        <translation>&lt;b&gt;ファイルの最初の行&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Detected</source>
+        <translation>検出結果</translation>
+    </message>
+    <message>
+        <source>Columns and units</source>
+        <translation>列と単位</translation>
+    </message>
+    <message>
+        <source>Delimiter</source>
+        <translation>区切り文字</translation>
+    </message>
+    <message>
+        <source>. (point)</source>
+        <translation>. (ピリオド)</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (コンマ)</translation>
+    </message>
+    <message>
+        <source>Decimal mark</source>
+        <translation>小数点</translation>
+    </message>
+    <message>
+        <source>detected</source>
+        <translation>検出</translation>
+    </message>
+    <message>
+        <source>A column number from 1, or the column's name in the header</source>
+        <translation>1 から数えた列の番号、またはヘッダーの列名</translation>
+    </message>
+    <message>
+        <source>Position column</source>
+        <translation>位置の列</translation>
+    </message>
+    <message>
+        <source>Dose column</source>
+        <translation>線量の列</translation>
+    </message>
+    <message>
+        <source>Position unit</source>
+        <translation>位置の単位</translation>
+    </message>
+    <message>
+        <source>A dose rate (mGy/s ...), a dose per rotation (mGy, uGy) or relative values (gray values, uncalibrated): the readouts follow it</source>
+        <translation>線量率 (mGy/s ...)、1 回転あたりの線量 (mGy、uGy)、または相対値 (グレー値、未校正): 読み値はこれに従います</translation>
+    </message>
+    <message>
+        <source>Dose unit</source>
+        <translation>線量の単位</translation>
+    </message>
+    <message>
+        <source>Recorded scan (positions in s or ms)</source>
+        <translation>記録したスキャン (位置が s または ms のとき)</translation>
+    </message>
+    <message>
+        <source>A probe recording under a moving table gives times: position = table speed x time. The table speed is that of the scan recorded, not of the scan to simulate: pitch x beam width / rotation time.</source>
+        <translation>動くテーブルの下でのプローブの記録は時間を与えます: 位置 = テーブル速度 x 時間。テーブル速度は、シミュレーションするスキャンではなく記録したスキャンのものです: ピッチ x ビーム幅 / 回転時間。</translation>
+    </message>
+    <message>
+        <source>Table speed</source>
+        <translation>テーブル速度</translation>
+    </message>
+    <message>
+        <source>mm/s</source>
+        <translation>mm/s</translation>
+    </message>
+    <message>
+        <source>From the scan:</source>
+        <translation>スキャンから:</translation>
+    </message>
+    <message>
+        <source>The nominal beam width: slice width x slice number</source>
+        <translation>公称ビーム幅: スライス幅 x スライス数</translation>
+    </message>
+    <message>
+        <source>    Pitch</source>
+        <translation>    ピッチ</translation>
+    </message>
+    <message>
+        <source>    Rotation time</source>
+        <translation>    回転時間</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>    Beam width</source>
+        <translation>    ビーム幅</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>プロファイル</translation>
+    </message>
+    <message>
+        <source>the median step</source>
+        <translation>間隔の中央値</translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>Put 0 at the half-maximum centre</source>
+        <translation>半値の中心を 0 にする</translation>
+    </message>
+    <message>
+        <source>Slice width</source>
+        <translation>スライス幅</translation>
+    </message>
+    <message>
+        <source>Slice number</source>
+        <translation>スライス数</translation>
+    </message>
+    <message>
+        <source>Slice width and number go into the slice fields when given.</source>
+        <translation>スライス幅とスライス数は、指定したとき入力欄に入ります。</translation>
+    </message>
+    <message>
+        <source>The profile the import gives</source>
+        <translation>取り込みで得られるプロファイル</translation>
+    </message>
+    <message>
+        <source>Position (mm)</source>
+        <translation>位置 (mm)</translation>
+    </message>
+    <message>
+        <source>Table speed (mm/s)</source>
+        <translation>テーブル速度 (mm/s)</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>ピッチ</translation>
+    </message>
+    <message>
+        <source>Rotation time (s)</source>
+        <translation>回転時間 (s)</translation>
+    </message>
+    <message>
+        <source>Beam width (mm)</source>
+        <translation>ビーム幅 (mm)</translation>
+    </message>
+    <message>
+        <source>Spacing (mm)</source>
+        <translation>間隔 (mm)</translation>
+    </message>
+    <message>
+        <source>Resampling: %1</source>
+        <translation>再標本化: %1</translation>
+    </message>
+    <message>
+        <source>Nothing imported: the import stops at the error below.</source>
+        <translation>取り込んでいません: 取り込みは下のエラーで止まります。</translation>
+    </message>
+    <message>
+        <source>Detected: %1</source>
+        <translation>検出: %1</translation>
+    </message>
+    <message>
+        <source>detected: %1</source>
+        <translation>検出: %1</translation>
+    </message>
+    <message>
+        <source>now %1</source>
+        <translation>現在 %1</translation>
+    </message>
+    <message>
+        <source>Import a measured profile</source>
+        <translation>測定プロファイルの取り込み</translation>
+    </message>
+    <message>
+        <source>Measurements (*.csv *.txt *.tsv *.dat *.asc);;All files (*)</source>
+        <translation>測定 (*.csv *.txt *.tsv *.dat *.asc);;すべてのファイル (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSummary</name>
+    <message>
+        <source>chosen</source>
+        <translation>指定</translation>
+    </message>
+    <message>
+        <source>detected</source>
+        <translation>検出</translation>
+    </message>
+    <message>
+        <source>from the header</source>
+        <translation>ヘッダーから</translation>
+    </message>
+    <message>
+        <source>from the column name</source>
+        <translation>列名から</translation>
+    </message>
+    <message>
+        <source>assumed</source>
+        <translation>仮定</translation>
+    </message>
+    <message>
+        <source>TAB</source>
+        <translation>TAB</translation>
+    </message>
+    <message>
+        <source>spaces</source>
+        <translation>空白</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>%1 列目</translation>
+    </message>
+    <message>
+        <source>%1 in all; header rows: %2; data from line %3 to %4; skipped: %5</source>
+        <translation>全 %1; ヘッダー行: %2; データは %3 行目から %4 行目; 飛ばした行: %5</translation>
+    </message>
+    <message>
+        <source>equal steps of %1 mm</source>
+        <translation>%1 mm の等間隔</translation>
+    </message>
+    <message>
+        <source>unequal steps, the median %1 mm</source>
+        <translation>不等間隔、中央値 %1 mm</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3 mm, %4, %5</source>
+        <translation>%1、%2 から %3 mm、%4、%5</translation>
+    </message>
+    <message>
+        <source>descending</source>
+        <translation>降順</translation>
+    </message>
+    <message>
+        <source>ascending</source>
+        <translation>昇順</translation>
+    </message>
+    <message>
+        <source>none: the samples are the profile</source>
+        <translation>なし: サンプルがそのままプロファイル</translation>
+    </message>
+    <message>
+        <source>linear interpolation onto steps of %1 mm</source>
+        <translation>%1 mm 間隔への線形補間</translation>
+    </message>
+    <message>
+        <source>the mean of the samples in each step of %1 mm (%2 steps without a sample interpolated)</source>
+        <translation>%1 mm の各間隔内のサンプルの平均 (サンプルのない %2 間隔は補間)</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>文字コード</translation>
+    </message>
+    <message>
+        <source>Delimiter</source>
+        <translation>区切り文字</translation>
+    </message>
+    <message>
+        <source>Decimal mark</source>
+        <translation>小数点</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>%1, in %2 (%3)</source>
+        <translation>%1、単位 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Dose</source>
+        <translation>線量</translation>
+    </message>
+    <message>
+        <source>%1, in %2 (%3): %4</source>
+        <translation>%1、単位 %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>Table speed</source>
+        <translation>テーブル速度</translation>
+    </message>
+    <message>
+        <source>%1 mm/s (%2)</source>
+        <translation>%1 mm/s (%2)</translation>
+    </message>
+    <message>
+        <source>pitch x beam width / rotation time</source>
+        <translation>ピッチ x ビーム幅 / 回転時間</translation>
+    </message>
+    <message>
+        <source>as given</source>
+        <translation>指定どおり</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>サンプル</translation>
+    </message>
+    <message>
+        <source>Resampling</source>
+        <translation>再標本化</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>中心</translation>
+    </message>
+    <message>
+        <source>half maximum centred at %1 mm, every position shifted by %2 mm</source>
+        <translation>半値の中心は %1 mm、すべての位置を %2 mm ずらしました</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>プロファイル</translation>
+    </message>
+    <message>
+        <source>%1 points, %2 mm apart</source>
+        <translation>%1 点、間隔 %2 mm</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Import</source>
+        <translation>取り込み</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>取り込み(&amp;I)...</translation>
+    </message>
+</context>
+<context>
     <name>Quorvane</name>
     <message>
         <source>Quorvane chart</source>
@@ -414,6 +775,13 @@ position %2 mm
     <message>
         <source>%1 on %2</source>
         <translation>%2 での %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ImportChoices</name>
+    <message>
+        <source>give both the position and the dose column, or neither for the first two numeric columns</source>
+        <translation>位置と線量の列を両方指定するか、最初の 2 つの数値の列を使うならどちらも指定しないでください</translation>
     </message>
 </context>
 </TS>
