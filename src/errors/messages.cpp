@@ -29,6 +29,7 @@ std::string Figure(std::int32_t capacity) { return std::to_string(capacity); }
 }  // namespace
 
 const std::string_view kClipboardOpen = Pattern(MessageId::kClipboardOpen, Language::kAsAlways);
+const std::string_view kFileNotFound = Pattern(MessageId::kFileNotFound, Language::kAsAlways);
 const std::string_view kContentsNotWritten =
     Pattern(MessageId::kContentsNotWritten, Language::kAsAlways);
 

@@ -18,6 +18,8 @@ namespace messages {
 
 // The clipboard that cannot be opened: "クリップボードを開くことができません".
 extern const std::string_view kClipboardOpen;
+// A file that is not there: "ファイルが見つかりません".
+extern const std::string_view kFileNotFound;
 // InputOutputErrorNumber("21") -> "I/O エラー (21)".
 std::string InputOutputErrorNumber(std::string_view error_number);
 

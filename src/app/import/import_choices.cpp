@@ -5,7 +5,7 @@
 
 #include "app/common/utf8_text.h"
 #include "errors/error.h"
-#include "errors/messages.h"
+#include "errors/message.h"
 #include "numbers/number_parse.h"
 
 namespace quorvane {
@@ -18,8 +18,8 @@ double Number(const TypedNumber& number, const NumberFormat& format) {
     if (std::isfinite(value)) return value;
   } catch (const Error&) {
   }
-  throw RefusalError(messages::ImportOptionNotANumber(EncodeUtf8(number.caption), text,
-                                                      format.decimal_separator()));
+  throw RefusalError(Say(MessageId::kImportOptionNotANumber, EncodeUtf8(number.caption), text,
+                         format.decimal_separator()));
 }
 
 std::optional<double> OptionalNumber(const TypedNumber& number, const NumberFormat& format) {
@@ -38,10 +38,11 @@ std::optional<ColumnRequest> Columns(const ImportChoices& choices) {
   const QString dose = choices.dose_column.trimmed();
   if (position.isEmpty() && dose.isEmpty()) return std::nullopt;
   if (position.isEmpty() || dose.isEmpty()) {
-    throw RefusalError(EncodeUtf8(QCoreApplication::translate(
+    // Already in the window's language: said as it is.
+    throw RefusalError(Verbatim(EncodeUtf8(QCoreApplication::translate(
         "quorvane::ImportChoices",
         "give both the position and the dose column, or neither for the first two numeric "
-        "columns")));
+        "columns"))));
   }
   return ColumnRequest{EncodeUtf8(position), EncodeUtf8(dose)};
 }

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "app/common/utf8_text.h"
+#include "app/common/window_language.h"
 #include "app/form/caught_error.h"
 #include "app/import/import_summary.h"
 #include "app/readouts/quantity_captions.h"
@@ -342,11 +343,14 @@ ImportChoices ImportDialog::Choices() const {
 
 void ImportDialog::Update() {
   std::optional<ImportedProfile> imported;
-  const std::optional<std::string> error = CaughtError([this, &imported] {
-    imported = ImportProfile(bytes_, ToImportOptions(Choices(), format_), format_);
-  });
+  const std::optional<std::string> error = CaughtError(
+      [this, &imported] {
+        imported = ImportProfile(bytes_, ToImportOptions(Choices(), format_), format_);
+      },
+      TranslatedLanguage());
   if (error.has_value()) {
-    ShowRefusal(DecodeUtf8(ErrorBoxText(*error)));
+    // The error box's text already, in the window's language.
+    ShowRefusal(DecodeUtf8(*error));
   } else {
     ShowImported(*imported);
   }
