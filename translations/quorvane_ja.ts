@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
-    <name>ImportDialog</name>
+    <name>quorvane::ImportDialog</name>
     <message>
         <source>     ... %1 lines in all</source>
         <translation>     ... 全 %1 行</translation>
@@ -352,7 +352,7 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>quorvane::MainWindow</name>
     <message>
         <source>Import</source>
         <translation>取り込み</translation>

@@ -49,16 +49,19 @@ void WindowLanguageTest::menusAndErrorBoxInTheChosenLanguage_data() {
   QTest::addColumn<QString>("choice");
   QTest::addColumn<QStringList>("menus");
   QTest::addColumn<QString>("draw_command");
+  QTest::addColumn<QString>("import_command");
   QTest::addColumn<QString>("error");
   QTest::addColumn<QString>("measured_heading");
   QTest::newRow("English") << "en" << QStringList{"&File", "&Profile", "&Language", "&Help"}
                            << "&Draw (measure the table)"
+                           << "&Import..."
                            << "'' is not a valid floating point value.\nin SliceWidth(mm)"
                            << "Measured";
   QTest::newRow("Japanese") << "ja"
                             << QStringList{"ファイル(&F)", "プロファイル(&P)", "言語(&L)",
                                            "ヘルプ(&H)"}
                             << "描画 (表を測定)(&D)"
+                            << "取り込み(&I)..."
                             << "'' は浮動小数点数ではありません.\n入力欄: SliceWidth(mm)"
                             << "測定";
 }
@@ -67,6 +70,7 @@ void WindowLanguageTest::menusAndErrorBoxInTheChosenLanguage() {
   QFETCH(QString, choice);
   QFETCH(QStringList, menus);
   QFETCH(QString, draw_command);
+  QFETCH(QString, import_command);
   QFETCH(QString, error);
   QFETCH(QString, measured_heading);
   QTemporaryDir folder;
@@ -74,6 +78,7 @@ void WindowLanguageTest::menusAndErrorBoxInTheChosenLanguage() {
   MainWindow& window = fixture.window();
   QCOMPARE(TopMenuTexts(window), menus);
   QCOMPARE(window.draw_action()->text(), draw_command);
+  QCOMPARE(window.import_action()->text(), import_command);
   // The designed captions are the system's own in every language.
   QCOMPARE(window.windowTitle(), QStringLiteral("Form1"));
   QCOMPARE(fixture.form().ButtonCalMS->text(), QStringLiteral("CalMS"));
