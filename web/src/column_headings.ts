@@ -59,8 +59,8 @@ function failedAction(failure: ActionFailure): string {
 
 /** "Load of axial.txt", "draw on axial.txt", "CalMS on axial.txt". */
 export function sourceText(source: ResultSource): string {
-  const preposition = source.action === 'Load' || source.action === 'Import' ? texts.headings.of : texts.headings.on;
-  return `${source.action} ${preposition} ${source.profile}`;
+  const phrase = source.action === 'Load' || source.action === 'Import' ? texts.headings.of : texts.headings.on;
+  return phrase(source.action, source.profile);
 }
 
 /** "the last CalHS failed: REASON", "the last Load of b.txt failed: REASON". */

@@ -1,9 +1,10 @@
-// Every text the page shows of its own, in one place, so that a language
-// menu can hand the page another set. The designed captions of Form1
-// ("Load", "draw", "CalMS", "SliceWidth(mm)" ...) are the window's names
-// and stay as they are in every language; the error box's messages come
-// from the core. Only English exists yet: `languages` is where another
-// language is added, `setLanguage` where a menu would switch.
+// Every text the page shows of its own, in one place, in English and in
+// Japanese: the language menu hands the page one set. The designed captions
+// of Form1 ("Load", "draw", "CalMS", "SliceWidth(mm)" ...) are the window's
+// names and stay as they are in every language; the error box's messages
+// come from the core in the language set there. The readout names
+// ("CTDI100", "Peak" ...) come from the core too, which gives them in
+// English only: they stay English in both languages.
 
 export interface Texts {
   pageTitle: string;
@@ -52,6 +53,8 @@ export interface Texts {
     quantityDose: string;
     quantityRelative: string;
     rotationTime: string;
+    language: string;
+    languageFromBrowser: string;
     about: string;
   };
   chart: {
@@ -88,8 +91,8 @@ export interface Texts {
     accumulated: string;
     nothingMeasured: string;
     nothingAccumulated: string;
-    of: string;
-    on: string;
+    of: (action: string, profile: string) => string;
+    on: (action: string, profile: string) => string;
     lastAction: (action: string) => string;
     lastActionOfFile: (action: string, file: string) => string;
     failed: (failedAction: string, reason: string) => string;
@@ -209,6 +212,8 @@ const english: Texts = {
     quantityDose: 'dose per rotation (mGy)',
     quantityRelative: 'relative values',
     rotationTime: 'Rotation time (s)',
+    language: 'Language',
+    languageFromBrowser: "as the browser's languages",
     about: 'About',
   },
   chart: {
@@ -247,8 +252,8 @@ const english: Texts = {
     accumulated: 'Accumulated',
     nothingMeasured: 'no profile drawn yet',
     nothingAccumulated: 'no CalMS or CalHS yet',
-    of: 'of',
-    on: 'on',
+    of: (action, profile) => `${action} of ${profile}`,
+    on: (action, profile) => `${action} on ${profile}`,
     lastAction: (action) => `the last ${action}`,
     lastActionOfFile: (action, file) => `the last ${action} of ${file}`,
     failed: (failedAction, reason) => `${failedAction} failed: ${reason}`,
@@ -325,16 +330,182 @@ const english: Texts = {
   coreFailed: (reason) => `The calculation core could not start: ${reason}`,
 };
 
-/** The languages the page can show; a language menu lists these. */
-export const languages: Record<string, Texts> = { en: english };
+const japanese: Texts = {
+  pageTitle: 'Quorvane',
+  form1: 'Form1',
+  captions: {
+    load: 'Load',
+    draw: 'draw',
+    calMS: 'CalMS',
+    calHS: 'CalHS',
+    sliceWidth: 'SliceWidth(mm)',
+    sliceNumber: 'SliceNumber',
+    peakValue: 'PeakValue',
+    fwhm: 'FWHM(mm)',
+    beamPitch: 'BeamPitch',
+    rotNumber: 'Rot.Number',
+    edit1: 'プロファイルファイル',
+    chartTitle: 'Quorvane',
+  },
+  table: {
+    name: 'プロファイル表',
+    hint: 'Tab と Shift+Tab でセルからセルへ、矢印キーで行から行へ移動します。Esc の後 Tab で表を離れます。',
+    rowHeading: '行',
+    cell: (row, column) => `${row} 行目, ${column}`,
+    position: '位置 (mm)',
+    dose: '線量率 (mGy/s)',
+  },
+  toolbar: {
+    name: 'コマンド',
+    importFile: 'インポート\u2026',
+    saveTable: 'プロファイル表を保存',
+    saveAccumulatedTsv: '積算プロファイルを保存 (TSV)',
+    saveAccumulatedCsv: '積算プロファイルを保存 (CSV)',
+    exportPng: 'グラフを書き出す (PNG)',
+    exportSvg: 'グラフを書き出す (SVG)',
+    report: 'レポート',
+    copyAgain: 'コピー',
+    zoomIn: '拡大',
+    zoomOut: '縮小',
+    zoomReset: 'グラフ全体',
+    separator: '小数点記号',
+    separatorFromBrowser: (separator) => `ブラウザーの言語に従う ("${separator}")`,
+    separatorPoint: 'ピリオド (".")',
+    separatorComma: 'コンマ (",")',
+    quantity: 'プロファイルの量',
+    quantityRate: '線量率 (mGy/s)',
+    quantityDose: '1 回転あたりの線量 (mGy)',
+    quantityRelative: '相対値',
+    rotationTime: '回転時間 (s)',
+    language: '言語',
+    languageFromBrowser: 'ブラウザーの言語に従う',
+    about: 'Quorvane について',
+  },
+  chart: {
+    name: (measured, accumulated) =>
+      `グラフ: 赤は測定プロファイル (${measured} 点)、緑は積算プロファイル (${accumulated} 点)`,
+    positionAxis: '位置 (mm)',
+    doseAxis: '線量率 (mGy/s)',
+    measured: '測定プロファイル',
+    accumulated: '積算プロファイル',
+    hint: 'ドラッグで拡大、右ドラッグまたは Shift+ドラッグで移動、ホイールで拡大縮小、ダブルクリックで全体を表示します。',
+  },
+  errorBox: {
+    ok: 'OK',
+  },
+  panel: {
+    name: '計算結果',
+    readoutsTab: '計算結果',
+    notesTab: '注記',
+    quantity: '項目',
+    measured: '測定',
+    accumulated: '積算',
+    unit: '単位',
+    noMeasured: '測定: まだプロファイルが描かれていません',
+    noAccumulated: '積算: まだ CalMS も CalHS も実行されていません',
+    copyTable: '表全体をコピー',
+    approachTitle: '平衡への接近 h(L)',
+    approachLength: 'L (mm)',
+    pitchWarning: (effective, typed) =>
+      `実効ピッチ ${effective} \u2260 入力したピッチ ${typed}: 送りをサンプル間隔の整数倍に丸めました`,
+    theTable: '表',
+    edited: (name) => `${name} (編集済み)`,
+    noNotes: '注記はありません。',
+  },
+  headings: {
+    measured: '測定',
+    accumulated: '積算',
+    nothingMeasured: 'まだプロファイルが描かれていません',
+    nothingAccumulated: 'まだ CalMS も CalHS も実行されていません',
+    of: (action, profile) => `${profile} の ${action}`,
+    on: (action, profile) => `${profile} での ${action}`,
+    lastAction: (action) => `最後の ${action}`,
+    lastActionOfFile: (action, file) => `${file} の最後の ${action}`,
+    failed: (failedAction, reason) => `${failedAction} が失敗しました: ${reason}`,
+    fromPrevious: (column, source, failure) => `${column}: 前回の ${source} (${failure})`,
+    sliceFieldsNotUsed: ' 失敗した Load が設定したスライス幅と数は次の draw から使われます。',
+    notCopied: (column, source, reason) =>
+      `${column}: ${source} (曲線は描かれましたが、クリップボードへのコピーに失敗しました: ${reason})`,
+    none: (column, failure) => `${column}: なし (${failure})`,
+    noneAfterEmptying: (column, failedAction, reason) =>
+      `${column}: なし (${failedAction} が曲線を消した後に失敗しました: ${reason})`,
+    redPartlyDrawn: ' 赤い曲線はエラーの前に読んだ行を示します。',
+    greenPartlyDrawn: ' 緑の曲線はエラーの前に描いた部分を示します。',
+  },
+  carriedOver: {
+    both: (file) => `スライス幅と数は ${file} にありません: 前の値を使います`,
+    one: (which, file) => `スライス${which === 'width' ? '幅' : '数'}は ${file} にありません: 前の値を使います`,
+    tooltip: (caption, file) =>
+      `${caption} は ${file} にありません: 前の値を使います。このプロファイルの値を使うには値を入力してください。`,
+  },
+  importBox: {
+    title: '測定のインポート',
+    intro: '測定器や表計算ソフトが書くファイル: インポートは文字コード、区切り文字、小数点記号、見出し行、列、単位を自分で見つけます。ここでは見つけてほしくないものだけを選んでください。',
+    detected: '自動',
+    delimiter: '区切り文字',
+    tab: 'タブ',
+    spaces: '空白',
+    decimal: '小数点記号',
+    columns: '列 (位置, 線量)',
+    columnsHint: '例: 1,3 または列名',
+    positionUnit: '位置の単位',
+    doseUnit: '線量の単位',
+    spacing: '間隔 (mm)',
+    spacingHint: '間隔の中央値',
+    tableSpeed: '寝台速度 (mm/s)',
+    centre: '半値の端で中心を合わせる',
+    choose: 'ファイルを選んでインポート',
+    close: '閉じる',
+    reportTitle: '最後のインポートで見つかったもの',
+    noImportYet: 'まだインポートしていません。',
+  },
+  report: {
+    title: (program) => `${program} \u2014 CT 線量プロファイルのレポート`,
+    created: (when) => `作成 ${when}`,
+    profile: (path) => `プロファイル: ${path}`,
+    parameters: 'パラメーター',
+    readouts: '計算結果',
+    key: 'キー',
+    details: '計算の詳細',
+    item: '項目',
+    value: '値',
+    measuredColumn: '測定の列',
+    accumulatedColumn: '積算の列',
+    pitch: 'ピッチ',
+    peakField: 'PeakValue (結果の欄)',
+    fwhmField: 'FWHM(mm) (結果の欄)',
+    resultsBy: '結果の欄を書いた操作',
+    dataRows: '表のデータ行',
+    decimalSeparator: '小数点記号',
+    notes: '注記',
+  },
+  about: {
+    title: 'Quorvane について',
+    body: (version) =>
+      `Quorvane ${version}: ブラウザーで行う CT スキャナーの線量測定。計算はこのコンピューターで行われ、プロファイルが外へ出ることはありません。`,
+    licence: 'ライセンス: GNU 一般公衆利用許諾書 バージョン 3 以降 (GPL-3.0-or-later)。',
+    close: '閉じる',
+  },
+  status: {
+    loaded: (action, file) => `${action}: ${file}`,
+    copied: (action, bytes) => `${action}: 積算プロファイル (${bytes} バイト) をクリップボードに置きました。`,
+  },
+  loading: '計算コアを読み込んでいます\u2026',
+  ready: '準備ができました。',
+  coreFailed: (reason) => `計算コアを開始できませんでした: ${reason}`,
+};
+
+/** The languages the page can show, keyed by the language menu's values. */
+export const languages = { en: english, ja: japanese } satisfies Record<string, Texts>;
+
+export type TextsLanguage = keyof typeof languages;
 
 export let texts: Texts = english;
 
 /**
  * Switches the page's own texts. The page reads `texts` as it builds its
- * controls, so a language menu rebuilds the page (or reloads it) after the
- * switch.
+ * controls, so after a switch the page builds them again.
  */
-export function setLanguage(code: string): void {
+export function setLanguage(code: TextsLanguage): void {
   texts = languages[code] ?? english;
 }
