@@ -30,6 +30,13 @@ export class CarriedOverFields {
     this.show(this.number, true);
   }
 
+  /** The marks of the same fields on the page as it was before it was built again (another language). */
+  takeOver(previous: CarriedOverFields): void {
+    this.file = previous.file;
+    this.show(this.width, previous.width.marked);
+    this.show(this.number, previous.number.marked);
+  }
+
   clear(): void {
     this.show(this.width, false);
     this.show(this.number, false);

@@ -75,6 +75,12 @@ export class ErrorBox {
     return new Promise((resolve) => this.waiting.push(resolve));
   }
 
+  /** Takes the box off the page (the page is built again in another language). */
+  remove(): void {
+    this.close();
+    this.dialog.remove();
+  }
+
   get isOpen(): boolean {
     return this.dialog.open;
   }

@@ -21,7 +21,8 @@ import { ProfileGrid } from './profile_grid';
 import { ReadoutsPanel } from './readouts_panel';
 import { fillReport } from './report';
 import { accumulatedName, chartName, fileName, tableName } from './save_names';
-import { texts } from './texts';
+import { effectiveLanguage, storeLanguage, storedLanguage, type LanguageChoice } from './language_choice';
+import { language, texts } from './texts';
 
 declare const __QUORVANE_VERSION__: string;
 
@@ -53,6 +54,10 @@ export class QuorvanePage {
   private readonly carriedOver: CarriedOverFields;
   private readonly importBox: ImportBox;
   private quantitySelect!: HTMLSelectElement;
+  private rotationTimeInput!: HTMLInputElement;
+  private languageMenu!: HTMLSelectElement;
+  /** Called when the language menu chose a page language other than the one shown. */
+  onLanguageChange: (() => void) | null = null;
   private readonly commands = new Map<string, HTMLButtonElement>();
   private separatorChoice: SeparatorChoice;
 
@@ -62,6 +67,9 @@ export class QuorvanePage {
   // The measured column: where its profile came from, its heading, whether it follows the fields.
   private measuredSource: ResultSource | null = null;
   private measuredHeading = texts.panel.noMeasured;
+  // The panel's headings as they are worded again in another language.
+  private measuredHeadingText: () => string = () => emptyHeading('measured', null, false);
+  private accumulatedHeadingText: () => string = () => emptyHeading('accumulated', null, false);
   private measuredFollowsFields = true;
   // The accumulated column and the profile Series2 shows.
   private accumulatedSource: ResultSource | null = null;
@@ -72,9 +80,16 @@ export class QuorvanePage {
   // Panel updates waiting for the chart to be painted first.
   private pending = 0;
 
-  constructor(root: HTMLElement, quorvane: Quorvane) {
+  /**
+   * Builds the page over a new workspace, or, with `previous`, over the
+   * workspace of the page shown before in another language: the table, the
+   * fields, the curves and the readouts stay as they were.
+   */
+  constructor(private readonly root: HTMLElement, quorvane: Quorvane, previous?: QuorvanePage) {
     this.separatorChoice = storedChoice(safeStorage());
-    this.workspace = quorvane.createWorkspace({ decimalSeparator: this.separator() });
+    this.workspace = previous?.workspace ?? quorvane.createWorkspace({ decimalSeparator: this.separator() });
+    // The error box's texts in the page's language; English adds where it happened.
+    this.workspace.setLanguage(language);
     const toolbar = this.createToolbar();
     const form = make('main', { id: 'Form1', 'aria-label': texts.form1, class: 'form1' });
     const body = make('div', { class: 'page-body' });
@@ -127,7 +142,53 @@ export class QuorvanePage {
     this.applySeparator();
     this.grid.refresh();
     this.showFields();
+    if (previous) this.takeOver(previous);
     this.updateCommands();
+  }
+
+  /** What the page showed before it was built again in another language. */
+  private takeOver(previous: QuorvanePage): void {
+    this.tableFile = previous.tableFile;
+    this.tableEdited = previous.tableEdited;
+    this.measuredSource = previous.measuredSource;
+    this.measuredFollowsFields = previous.measuredFollowsFields;
+    this.accumulatedSource = previous.accumulatedSource;
+    this.accumulatedAction = previous.accumulatedAction;
+    this.accumulatedTableFile = previous.accumulatedTableFile;
+    this.resultsAction = previous.resultsAction;
+    this.measuredHeadingText = previous.measuredHeadingText;
+    this.accumulatedHeadingText = previous.accumulatedHeadingText;
+    this.measuredHeading = this.measuredHeadingText();
+    this.quantitySelect.value = previous.quantitySelect.value;
+    this.rotationTimeInput.value = previous.rotationTimeInput.value;
+    this.status.textContent = '';
+    this.carriedOver.takeOver(previous.carriedOver);
+    this.importBox.showReport(this.workspace.importReport());
+    this.chart.setCurves(this.workspace.curve('Series1'), this.workspace.curve('Series2'));
+    if (this.measuredSource && this.measuredFollowsFields) {
+      this.panel.showMeasured(this.measuredHeading, this.workspace.shownReadouts());
+      const approach = this.workspace.approachCurve(201);
+      this.panel.approach.show(approach.points, approach.equilibriumLength);
+    } else {
+      this.panel.setMeasuredHeading(this.measuredHeading);
+    }
+    if (this.accumulatedSource) {
+      this.panel.showAccumulated(this.accumulatedHeadingText(), this.workspace.shownReadouts(), this.workspace.field('EditBP'));
+    } else {
+      this.panel.setAccumulatedHeading(this.accumulatedHeadingText());
+    }
+  }
+
+  /** Takes the page's controls off the document; its workspace goes on to the page built next. */
+  remove(): void {
+    this.errorBox.remove();
+    this.importBox.dialog.remove();
+    this.root.replaceChildren();
+  }
+
+  /** The language menu, where the keyboard was when the page was built again. */
+  focusLanguageMenu(): void {
+    this.languageMenu.focus();
   }
 
   /** Where the keyboard starts, as in the window: the profile table. */
@@ -207,7 +268,7 @@ export class QuorvanePage {
       const failure: ActionFailure = { action: 'Load', file, reason: outcome.errorBoxText };
       if (trace.series1Emptied) {
         failure.curvePartlyDrawn = this.workspace.curve('Series1').length > 0;
-        this.clearMeasured(emptyHeading('measured', failure, true));
+        this.clearMeasured(() => emptyHeading('measured', failure, true));
       } else {
         // Series1 still shows the profile before: so does the column, but not
         // with the slice fields of a file that failed to load.
@@ -244,8 +305,9 @@ export class QuorvanePage {
       this.showMeasuredProfile({ action: 'Import', profile: file });
       this.setStatus(texts.status.loaded('Import', file));
     } else if (trace.series1Emptied) {
-      this.clearMeasured(emptyHeading('measured', { action: 'Import', file, reason: outcome.errorBoxText,
-        curvePartlyDrawn: this.workspace.curve('Series1').length > 0 }, true));
+      const failure: ActionFailure = { action: 'Import', file, reason: outcome.errorBoxText,
+        curvePartlyDrawn: this.workspace.curve('Series1').length > 0 };
+      this.clearMeasured(() => emptyHeading('measured', failure, true));
     } else {
       this.keepMeasuredAfter({ action: 'Import', file, reason: outcome.errorBoxText });
     }
@@ -260,7 +322,7 @@ export class QuorvanePage {
     } else {
       const failure: ActionFailure = { action: 'draw', reason: outcome.errorBoxText,
         curvePartlyDrawn: this.workspace.curve('Series1').length > 0 };
-      this.clearMeasured(emptyHeading('measured', failure, true));
+      this.clearMeasured(() => emptyHeading('measured', failure, true));
     }
     this.showError(outcome);
   }
@@ -278,10 +340,11 @@ export class QuorvanePage {
       this.updateCommands();
       const text = this.workspace.clipboardText();
       this.afterPaint(async () => {
-        this.panel.showAccumulated(shownHeading('accumulated', source), this.workspace.shownReadouts(), typedPitch);
+        this.accumulatedHeadingText = () => shownHeading('accumulated', source);
+        this.panel.showAccumulated(this.accumulatedHeadingText(), this.workspace.shownReadouts(), typedPitch);
         if (!(await writeClipboardText(text))) {
           const reason = this.workspace.clipboardRefusedText();
-          this.panel.setAccumulatedHeading(notCopiedHeading(source, { action, reason }));
+          this.setAccumulatedHeading(() => notCopiedHeading(source, { action, reason }));
           await this.errorBox.show(reason);
           return;
         }
@@ -294,11 +357,13 @@ export class QuorvanePage {
     if (trace.series2Emptied) {
       failure.curvePartlyDrawn = this.workspace.curve('Series2').length > 0;
       this.accumulatedSource = null;
-      this.panel.clearAccumulated(emptyHeading('accumulated', failure, true));
+      this.accumulatedHeadingText = () => emptyHeading('accumulated', failure, true);
+      this.panel.clearAccumulated(this.accumulatedHeadingText());
     } else if (this.accumulatedSource) {
-      this.panel.setAccumulatedHeading(keptHeading('accumulated', this.accumulatedSource, failure));
+      const kept = this.accumulatedSource;
+      this.setAccumulatedHeading(() => keptHeading('accumulated', kept, failure));
     } else {
-      this.panel.setAccumulatedHeading(emptyHeading('accumulated', failure, false));
+      this.setAccumulatedHeading(() => emptyHeading('accumulated', failure, false));
     }
     this.showError(outcome);
   }
@@ -340,7 +405,8 @@ export class QuorvanePage {
   private showMeasuredProfile(source: ResultSource): void {
     this.measuredSource = source;
     this.measuredFollowsFields = true;
-    this.measuredHeading = shownHeading('measured', source);
+    this.measuredHeadingText = () => shownHeading('measured', source);
+    this.measuredHeading = this.measuredHeadingText();
     this.afterPaint(() => {
       this.updateMeasuredReadouts();
       const approach = this.workspace.approachCurve(201);
@@ -348,17 +414,19 @@ export class QuorvanePage {
     });
   }
 
-  private clearMeasured(heading: string): void {
+  private clearMeasured(heading: () => string): void {
     this.measuredSource = null;
-    this.measuredHeading = heading;
-    this.panel.clearMeasured(heading);
+    this.measuredHeadingText = heading;
+    this.measuredHeading = heading();
+    this.panel.clearMeasured(this.measuredHeading);
     this.panel.approach.show([], null);
   }
 
   private keepMeasuredAfter(failure: ActionFailure): void {
     failure.setSliceFields = !this.measuredFollowsFields;
-    this.measuredHeading = this.measuredSource ? keptHeading('measured', this.measuredSource, failure)
-      : emptyHeading('measured', failure, false);
+    const kept = this.measuredSource;
+    this.measuredHeadingText = kept ? () => keptHeading('measured', kept, failure) : () => emptyHeading('measured', failure, false);
+    this.measuredHeading = this.measuredHeadingText();
     this.panel.setMeasuredHeading(this.measuredHeading);
   }
 
@@ -370,6 +438,11 @@ export class QuorvanePage {
       this.readoutsPending = false;
       this.updateMeasuredReadouts();
     });
+  }
+
+  private setAccumulatedHeading(heading: () => string): void {
+    this.accumulatedHeadingText = heading;
+    this.panel.setAccumulatedHeading(heading());
   }
 
   private updateMeasuredReadouts(): void {
@@ -432,6 +505,7 @@ export class QuorvanePage {
       this.updateAllReadouts();
     });
     const rotationTime = make('input', { type: 'text', id: 'RotationTime', size: '5', autocomplete: 'off' });
+    this.rotationTimeInput = rotationTime;
     rotationTime.addEventListener('input', () => {
       this.workspace.setRotationTime(rotationTime.value.trim() === '' ? null : rotationTime.value);
       this.updateAllReadouts();
@@ -442,12 +516,28 @@ export class QuorvanePage {
       return box;
     };
     settings.append(labelled(separator, texts.toolbar.separator), labelled(quantity, texts.toolbar.quantity),
-      labelled(rotationTime, texts.toolbar.rotationTime));
+      labelled(rotationTime, texts.toolbar.rotationTime), labelled(this.createLanguageMenu(), texts.toolbar.language));
     const about = button('About', texts.toolbar.about);
     about.addEventListener('click', () => this.showAbout());
     settings.append(about);
     header.append(title, commands, settings);
     return header;
+  }
+
+  /** As the browser's languages (the start), English, 日本語: each language named in itself. */
+  private createLanguageMenu(): HTMLSelectElement {
+    const menu = make('select', { id: 'LanguageMenu' });
+    this.languageMenu = menu;
+    for (const [value, caption] of [['browser', texts.toolbar.languageFromBrowser], ['en', 'English'], ['ja', '日本語']]) {
+      menu.append(make('option', { value }, caption));
+    }
+    menu.value = storedLanguage(safeStorage());
+    menu.addEventListener('change', () => {
+      const choice = menu.value as LanguageChoice;
+      storeLanguage(safeStorage(), choice);
+      if (effectiveLanguage(choice, navigator.languages) !== language) this.onLanguageChange?.();
+    });
+    return menu;
   }
 
   private updateCommands(): void {

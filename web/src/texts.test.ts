@@ -22,7 +22,7 @@ function placeholders(path: string, text: (...args: unknown[]) => string): strin
   const choice = wordChoices[path];
   if (choice) args[choice.argument] = choice.values[0];
   const shown = text(...args);
-  return args.flatMap((arg, index) => (index !== choice?.argument && shown.includes(marker(index)) ? [marker(index)] : []));
+  return args.flatMap((_arg, index) => (index !== choice?.argument && shown.includes(marker(index)) ? [marker(index)] : []));
 }
 
 const english = new Map(entries(languages.en));

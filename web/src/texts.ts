@@ -501,11 +501,13 @@ export const languages = { en: english, ja: japanese } satisfies Record<string, 
 export type TextsLanguage = keyof typeof languages;
 
 export let texts: Texts = english;
+export let language: TextsLanguage = 'en';
 
 /**
  * Switches the page's own texts. The page reads `texts` as it builds its
  * controls, so after a switch the page builds them again.
  */
 export function setLanguage(code: TextsLanguage): void {
-  texts = languages[code] ?? english;
+  language = code in languages ? code : 'en';
+  texts = languages[language];
 }
