@@ -1,7 +1,9 @@
 // Form1 as a user works it: the error box for a bad field and the page
 // going on, Enter on it and on the buttons, the designed Tab order, texts
 // from a file shown as text, a profile of 1 025 rows edited and drawn again,
-// the same file chosen twice, a file dropped on the page.
+// the same file chosen twice, a file dropped on the page. The browser speaks
+// English (en-GB): the error box's texts are English, with the place line
+// quorvane-calc --lang en prints.
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -53,7 +55,7 @@ test('a bad field ends CalMS in the error box; Enter closes it without pressing 
   await page.focus('#ButtonCalMS');
   await page.keyboard.press('Enter');
   await page.waitForSelector('#ErrorBox[open]');
-  expect(await errorText()).toBe("'x' は浮動小数点数ではありません.");
+  expect(await errorText()).toBe("'x' is not a valid floating point value.\nin BeamPitch");
   expect(await activeId()).toBe('ErrorBoxOK');
   await screenshot(page, 'error-box');
   await page.keyboard.down('Enter');
@@ -63,7 +65,7 @@ test('a bad field ends CalMS in the error box; Enter closes it without pressing 
   expect(await errorBoxShown()).toBe(1);
   expect(await activeId()).toBe('ButtonCalMS');
   expect(await page.textContent('#AccumulatedHeading'))
-    .toBe("Accumulated: no CalMS or CalHS yet (the last CalMS failed: 'x' は浮動小数点数ではありません.)");
+    .toBe("Accumulated: no CalMS or CalHS yet (the last CalMS failed: 'x' is not a valid floating point value.\nin BeamPitch)");
   // The page goes on: a good pitch, and CalMS works; a second failure keeps its numbers.
   await typeInto(page, 'EditBP', '1.0');
   await page.click('#ButtonCalMS');
@@ -71,10 +73,10 @@ test('a bad field ends CalMS in the error box; Enter closes it without pressing 
   expect(Buffer.from(await clipboardText(page)).equals(await native(['ms', axial]))).toBe(true);
   await typeInto(page, 'EditnRot', '10.0');
   await page.click('#ButtonCalHS');
-  expect(await errorText()).toBe("'10.0' は整数ではありません.");
+  expect(await errorText()).toBe("'10.0' is not a valid integer value.\nin Rot.Number");
   await page.click('#ErrorBoxOK');
   expect(await page.textContent('#AccumulatedHeading'))
-    .toBe("Accumulated: from the previous CalMS on axial_4x5mm_header.txt (the last CalHS failed: '10.0' は整数ではありません.)");
+    .toBe("Accumulated: from the previous CalMS on axial_4x5mm_header.txt (the last CalHS failed: '10.0' is not a valid integer value.\nin Rot.Number)");
   expect(await page.textContent('#ReadoutsTable tr[data-key="peak"] td:nth-of-type(2)')).toBe('25.5224');
   // A value with a note: its full text, then the note on a line of its own, in the tooltip.
   const ctdi100 = (await native(['draw', axial, '--readouts'])).toString().match(/^measured\.ctdi100\t(.*)$/m)![1];
@@ -85,7 +87,7 @@ test('a bad field ends CalMS in the error box; Enter closes it without pressing 
 
 test('CalMS on a fresh page: the conversion error for the empty text, with its full stop', async () => {
   await page.click('#ButtonCalMS');
-  expect(await errorText()).toBe("'' は浮動小数点数ではありません.");
+  expect(await errorText()).toBe("'' is not a valid floating point value.\nin row 2 of the table, position (mm)");
   await page.keyboard.press('Escape');
   expect(await page.isVisible('#ErrorBox')).toBe(false);
 });
@@ -110,12 +112,12 @@ test('texts from a file are shown as text, never as markup', async () => {
   writeFileSync(file, '5\t4\n-1\t<b>bold</b>\n0\t8\n');
   await loadFile(page, file);
   expect(await fieldValue(page, 'Edit1')).toBe('<img src=x onerror=alert(1)>.txt');
-  expect(await errorText()).toBe("'<b>bold</b>' は浮動小数点数ではありません.");
+  expect(await errorText()).toBe("'<b>bold</b>' is not a valid floating point value.\nin row 1 of the table, dose rate (mGy/s)");
   expect(await page.locator('#ErrorBoxText b, #StringGridRProf b, #ReadoutsPanel b, img').count()).toBe(0);
   await page.keyboard.press('Enter');
   expect(await page.textContent('#StringGridRProf .grid-row[data-row="1"] .c2')).toBe('<b>bold</b>');
   expect(await page.textContent('#MeasuredHeading'))
-    .toBe("Measured: none (the last Load of <img src=x onerror=alert(1)>.txt failed: '<b>bold</b>' は浮動小数点数ではありません.)");
+    .toBe("Measured: none (the last Load of <img src=x onerror=alert(1)>.txt failed: '<b>bold</b>' is not a valid floating point value.\nin row 1 of the table, dose rate (mGy/s))");
 });
 
 test('a profile of 1 025 rows: every row in the table, a cell edited without recomputing, drawn again', async () => {
