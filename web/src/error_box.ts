@@ -10,6 +10,8 @@ export class ErrorBox {
   private readonly message: HTMLElement;
   private readonly ok: HTMLButtonElement;
   private swallowEnter = false;
+  // Ends the box's listeners on the window when the box is taken off the page.
+  private readonly listening = new AbortController();
   private waiting: Array<() => void> = [];
   shownCount = 0;
 
@@ -55,15 +57,15 @@ export class ErrorBox {
         event.preventDefault();
         event.stopImmediatePropagation();
       }
-    }, true);
+    }, { capture: true, signal: this.listening.signal });
     window.addEventListener('keyup', (event) => {
       if (event.key === 'Enter' && this.swallowEnter) {
         event.preventDefault();
         event.stopImmediatePropagation();
         this.swallowEnter = false;
       }
-    }, true);
-    window.addEventListener('blur', () => { this.swallowEnter = false; });
+    }, { capture: true, signal: this.listening.signal });
+    window.addEventListener('blur', () => { this.swallowEnter = false; }, { signal: this.listening.signal });
   }
 
   /** Shows the box with the error box's text; resolves once it is closed. */
@@ -79,6 +81,7 @@ export class ErrorBox {
   remove(): void {
     this.close();
     this.dialog.remove();
+    this.listening.abort();
   }
 
   get isOpen(): boolean {
