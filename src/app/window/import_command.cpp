@@ -69,12 +69,7 @@ void MainWindow::ImportEnded(const LoadOutcome& outcome, bool slice_fields_given
   }
   ActionFailure failure{tr("Import"), file, *outcome.error};
   if (outcome.draw.has_value()) {
-    failure.curve_partly_drawn = form_->Series1->count() > 0;
-    measured_profile_.reset();
-    measured_source_.reset();
-    measured_fields_.reset();
-    measured_heading_ = EmptyHeading(PanelColumn::kMeasured, failure, true);
-    panel_->ClearMeasured(measured_heading_);
+    ClearMeasuredAfter(failure);
     return;
   }
   KeepMeasuredAfter(failure);

@@ -185,18 +185,25 @@ void MainWindow::LoadEnded(const LoadOutcome& outcome) {
   }
   ActionFailure failure{QStringLiteral("Load"), file, *outcome.error};
   if (outcome.draw.has_value()) {
-    failure.curve_partly_drawn = form_->Series1->count() > 0;
-    measured_profile_.reset();
-    measured_source_.reset();
-    measured_fields_.reset();
-    measured_heading_ = EmptyHeading(PanelColumn::kMeasured, failure, true);
-    panel_->ClearMeasured(measured_heading_);
+    ClearMeasuredAfter(failure);
     return;
   }
   // Series1 still shows the profile before: so does the column, but not
   // with the slice fields of a file that failed to load.
   if (outcome.header_line == true) measured_follows_fields_ = false;
   KeepMeasuredAfter(failure);
+}
+
+// Series1 was emptied or the table rewritten before the action failed: the
+// profile the measured column spoke for is gone, so the column is emptied and
+// says why.
+void MainWindow::ClearMeasuredAfter(ActionFailure failure) {
+  failure.curve_partly_drawn = form_->Series1->count() > 0;
+  measured_profile_.reset();
+  measured_source_.reset();
+  measured_fields_.reset();
+  measured_heading_ = EmptyHeading(PanelColumn::kMeasured, failure, true);
+  panel_->ClearMeasured(measured_heading_);
 }
 
 void MainWindow::KeepMeasuredAfter(ActionFailure failure) {
@@ -213,13 +220,7 @@ void MainWindow::DrawEnded(const DrawOutcome& outcome) {
     return;
   }
   // draw empties Series1 before it reads a cell.
-  measured_profile_.reset();
-  measured_source_.reset();
-  measured_fields_.reset();
-  ActionFailure failure{QStringLiteral("draw"), QString(), *outcome.error};
-  failure.curve_partly_drawn = form_->Series1->count() > 0;
-  measured_heading_ = EmptyHeading(PanelColumn::kMeasured, failure, true);
-  panel_->ClearMeasured(measured_heading_);
+  ClearMeasuredAfter({QStringLiteral("draw"), QString(), *outcome.error});
 }
 
 void MainWindow::ShowMeasuredProfile(const MeasuredProfile& profile, const ResultSource& source) {

@@ -165,6 +165,7 @@ class MainWindow : public QMainWindow {
   void AccumulationEnded(const AccumulationOutcome& outcome);
   void ShowMeasuredProfile(const MeasuredProfile& profile, const ResultSource& source);
   void KeepMeasuredAfter(ActionFailure failure);
+  void ClearMeasuredAfter(ActionFailure failure);
   // Reads the slice and pitch fields again, where the column follows them.
   void UpdateMeasuredReadouts();
   // Makes both columns' readouts again in the quantity the panel shows.
