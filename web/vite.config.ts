@@ -19,6 +19,9 @@ export default defineConfig({
     // One script: the single-file page inlines it whole.
     rollupOptions: { output: { inlineDynamicImports: true } },
   },
-  server: { fs: { allow: [root] } },
+  // The address, not the name "localhost": a machine whose /etc/hosts does
+  // not name it (a minimal root) cannot resolve the name, and Vitest starts
+  // this server too.
+  server: { host: '127.0.0.1', fs: { allow: [root] } },
   test: { include: ['src/**/*.test.ts'], environment: 'node' },
 });

@@ -4,6 +4,9 @@
 import { defineConfig } from 'vitest/config';
 
 export default defineConfig({
+  // The address, not the name "localhost", which a minimal root's missing
+  // /etc/hosts leaves unresolved.
+  server: { host: '127.0.0.1' },
   test: {
     include: ['e2e/**/*.test.ts'],
     environment: 'node',
